@@ -1,0 +1,7 @@
+#include "model/equation.h"
+
+namespace plotvik {
+
+std::string windowEquation(FunctionFamily, const FunctionParams&) { return {}; }
+
+} // namespace plotvik
