@@ -11,7 +11,7 @@ inline constexpr std::string_view kApplicationTitle = "Plotvik";
 /// Lines of a message text are joined with CR LF.
 inline constexpr std::string_view kLineBreak = "\r\n";
 
-enum class MessageIcon { Information, Question, Exclamation, Critical };
+enum class MessageIcon { None, Information, Question, Exclamation, Critical };
 enum class MessageButtons { Ok, YesNo };
 
 /// A message the core wants shown; the program shows it through its message service.
