@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/family.h"
+
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plotvik {
@@ -21,5 +25,14 @@ struct DomainState {
     /// The linear window's "n" maximum: no upper end.
     bool openAbove = false;
 };
+
+/// The domain drawn when no restriction is in force, by scale level: -10..10, -100..100, -1000..1000,
+/// -10000..10000 for the linear, quadratic and linear-fractional families; -5..5, -10..10, -100..100
+/// for the others, which have no level 4 (nullopt there and outside 1..4).
+struct DefaultDomain {
+    float min;
+    float max;
+};
+std::optional<DefaultDomain> defaultDomain(FunctionFamily family, int level);
 
 } // namespace plotvik
