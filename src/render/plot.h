@@ -7,6 +7,7 @@
 #include "render/canvas.h"
 #include "render/graph_state.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -44,11 +45,17 @@ struct PlotResult {
     std::optional<Message> message;
 };
 
+/// Upper bound of the samples of one sampling loop. The windows need a few hundred thousand at most (a
+/// wide restricted domain at level 1 and high quality); a request that would need more is sampled with
+/// a proportionally coarser step, so a drawing never takes unbounded time or memory.
+inline constexpr std::size_t kMaxSamplesPerLoop = 1'000'000;
+
 /// Redraws the whole canvas: the family's colours, the empty coordinate system, then the curve as
 /// polylines of samples. A sample that cannot be computed is skipped and the polyline restarts at
-/// the next good one. Writes `state.unitTwips`, `prevX`, `prevY` and `current`.
-PlotResult DrawFunctionGraph(Canvas& canvas, GraphState& state, GraphColors& current, const FamilyColors& stored,
-    const PlotRequest& request);
+/// the next good one; an interval whose ends are not finite, or whose lower end lies above the upper,
+/// draws no curve. Writes `state.unitTwips`, `prevX`, `prevY`, `halfCanvasX`, `halfCanvasY` and `current`.
+PlotResult DrawFunctionGraph(
+    Canvas& canvas, GraphState& state, GraphColors& current, const FamilyColors& stored, const PlotRequest& request);
 
 /// The message of the quadratic with a = 0.
 Message quadraticZeroMessage();

@@ -1,8 +1,46 @@
 #include "render/scale.h"
 
+#include <algorithm>
+
 namespace plotvik {
 
-ScaleSetting windowScale(FunctionFamily, int, double height, int) { return { 0.1, height / 20, 1 }; }
-double windowQualityDivisor(FunctionFamily, int) { return 1; }
+namespace {
+
+    /// The units across the canvas the windows give for the fine-scale families. A count that cannot
+    /// divide the canvas (0 or negative) falls back to it instead of giving an infinite or negative scale.
+    constexpr int kFineUnitsAcross = 4;
+
+} // namespace
+
+ScaleSetting windowScale(FunctionFamily family, int level, double height, int unitsAcross)
+{
+    const bool fine = usesFineScale(family);
+    switch (std::clamp(level, 1, 4)) {
+    case 1:
+        if (fine)
+            return { 0.02, height / (unitsAcross > 0 ? unitsAcross : kFineUnitsAcross), 1 };
+        // The linear family is sampled more densely than the other whole-number families at level 1.
+        return { family == FunctionFamily::Linear ? 0.03 : 0.1, height / 20, 1 };
+    case 2:
+        return fine ? ScaleSetting { 0.1, height / 10, 1 } : ScaleSetting { 1, height / 200, 1 };
+    case 3:
+        return fine ? ScaleSetting { 0.2, height / 20, 2 } : ScaleSetting { 10, height / 2000, 2 };
+    default:
+        return { 100, height / 20000, 2 };
+    }
+}
+
+double windowQualityDivisor(FunctionFamily family, int quality)
+{
+    const bool wholeNumberScale = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
+    switch (quality) {
+    case 2:
+        return wholeNumberScale ? 3 : 2;
+    case 3:
+        return wholeNumberScale ? 6 : 4;
+    default:
+        return 1;
+    }
+}
 
 } // namespace plotvik
