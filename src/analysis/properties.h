@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plotvik {
 
@@ -40,3 +41,38 @@ struct PropertiesRequest {
 PropertySlots ShowFunctionProperties(const PropertiesRequest& request);
 
 } // namespace plotvik
+
+namespace plotvik::slot {
+// The names of the property slots, as the windows name their controls.
+inline constexpr std::string_view defobor = "defobor";
+inline constexpr std::string_view oborhodnot = "oborhodnot";
+inline constexpr std::string_view rost = "rost";
+inline constexpr std::string_view klesajici = "klesajici";
+inline constexpr std::string_view lblMinP = "lblMinP";
+inline constexpr std::string_view lblMaxP = "lblMaxP";
+inline constexpr std::string_view lblMin = "lblMin";
+inline constexpr std::string_view lblMax = "lblMax";
+inline constexpr std::string_view labekl = "labekl";
+inline constexpr std::string_view vrchol = "vrchol";
+inline constexpr std::string_view vlastnosti = "vlastnosti";
+inline constexpr std::string_view lblDFinfo = "lblDFinfo";
+inline constexpr std::string_view lblHFinfo = "lblHFinfo";
+inline constexpr std::string_view lblHFmin = "lblHFmin";
+inline constexpr std::string_view lblHFmax = "lblHFmax";
+inline constexpr std::string_view lblHF2 = "lblHF2";
+inline constexpr std::string_view lblHFmin2 = "lblHFmin2";
+inline constexpr std::string_view lblHFmax2 = "lblHFmax2";
+inline constexpr std::string_view lblZeroPoint = "lblZeroPoint";
+inline constexpr std::string_view lblZeroPoint2 = "lblZeroPoint2";
+inline constexpr std::string_view Label1 = "Label1";
+inline constexpr std::string_view Label9 = "Label9";
+inline constexpr std::string_view Label11 = "Label11";
+inline constexpr std::string_view Label13 = "Label13";
+inline constexpr std::string_view Label14 = "Label14";
+inline constexpr std::string_view Picture1 = "Picture1";
+inline constexpr std::string_view Picture2 = "Picture2";
+inline constexpr std::string_view Picture3 = "Picture3";
+inline constexpr std::string_view Picture4 = "Picture4";
+inline constexpr std::string_view shPoint1 = "shPoint1";
+inline constexpr std::string_view shPoint2 = "shPoint2";
+} // namespace plotvik::slot

@@ -1,0 +1,7 @@
+#include "analysis/family_analysis.h"
+
+namespace plotvik::analysis {
+
+void analyseLinearFractional(const PropertiesRequest&, SlotWriter&) { }
+
+} // namespace plotvik::analysis
