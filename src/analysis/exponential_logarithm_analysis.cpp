@@ -1,9 +1,198 @@
 #include "analysis/family_analysis.h"
 
+#include <cmath>
+#include <limits>
+#include <string_view>
+
 namespace plotvik::analysis {
+namespace {
 
-void analyseExponential(const PropertiesRequest&, SlotWriter&) { }
+    namespace texts {
+        inline constexpr std::string_view kLineBreak = "\r\n";
+        inline constexpr std::string_view kWholeDomain = "v celém Df";
+        inline constexpr std::string_view kIsNot = "Není";
+        inline constexpr std::string_view kHasNone = "Nemá";
+        inline constexpr std::string_view kMinimumCaption = " Minimum v:";
+        inline constexpr std::string_view kMaximumCaption = " Maximum v:";
+        inline constexpr std::string_view kZero = "0";
+        inline constexpr std::string_view kPlusInfinity = "oo";
+        inline constexpr std::string_view kMinusInfinity = "-oo";
+        inline constexpr std::string_view kReals = "IR";
+        inline constexpr std::string_view kPositiveRealsSpaced = "(0 ; oo)";
 
-void analyseLogarithm(const PropertiesRequest&, SlotWriter&) { }
+        inline constexpr std::string_view kExpDomain = "IR ";
+        inline constexpr std::string_view kExpRange = "(0;oo)";
+        inline constexpr std::string_view kExpIncreasingSummary
+            = "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá. Graf prochází bodem [0;1]. "
+              "Osa x je asymptotou grafu.";
+        inline constexpr std::string_view kExpDecreasingSummary
+            = "Funkce není sudá ani lichá. Funkce je zdola omezená. Je klesající tedy prostá. Graf prochází bodem "
+              "[0;1]. Osa x je asymptotou grafu.";
+        inline constexpr std::string_view kExpBoundedDecreasingSummary
+            = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá. Osa x je asymptotou grafu.";
+
+        inline constexpr std::string_view kLogDomain = "(0;oo) ";
+        inline constexpr std::string_view kLogUnbounded = "Není sudá ani lichá. Funkce není omezená zdola ani shora.";
+        inline constexpr std::string_view kLogIncreasingThroughPoint
+            = "Je rostoucí tedy prostá. Graf prochází bodem [1;0].";
+        inline constexpr std::string_view kLogDecreasingThroughPoint
+            = "Je klesající tedy prostá. Graf prochází bodem [1;0].";
+        inline constexpr std::string_view kLogAsymptote = "Osa Y je asymptotou grafu.";
+        inline constexpr std::string_view kLogBounded = "Není sudá ani lichá. Funkce je omezená.";
+        inline constexpr std::string_view kLogIncreasing = "Je rostoucí tedy prostá.";
+        inline constexpr std::string_view kLogDecreasing = "Je klesající tedy prostá.";
+    } // namespace texts
+
+    // Which way the function runs. Bases that give no real monotonic function (1 for the logarithm, 0 and
+    // below, NaN) have no trend, and no text that depends on the trend is written for them.
+    enum class Trend { Increasing, Decreasing, None };
+
+    Trend trendOf(float base)
+    {
+        if (base > 1)
+            return Trend::Increasing;
+        if (base > 0 && base < 1)
+            return Trend::Decreasing;
+        return Trend::None;
+    }
+
+    // Keeps a value in single precision as the shown end values are; a value beyond the single range
+    // becomes infinite (and so is never shown) instead of relying on an out-of-range conversion.
+    float toSingle(double value)
+    {
+        if (std::isnan(value))
+            return std::numeric_limits<float>::quiet_NaN();
+        if (std::fabs(value) > std::numeric_limits<float>::max())
+            return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        return static_cast<float>(value);
+    }
+
+    // The end values are shown rounded to three places of their decimal form, so 0,0625 reads 0,062.
+    Piece shownEnd(double value) { return exactRounded(value, 3); }
+
+    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
+    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
+
+    // The ends of a restricted domain and the function's values there.
+    struct RestrictedEnds {
+        float dfMin;
+        float dfMax;
+        double e1; // value at dfMin, double precision
+        float e2; // value at dfMax, single precision
+    };
+
+    void writeRestrictedValues(const RestrictedEnds& ends, Trend trend, SlotWriter& out)
+    {
+        const Piece x1 = single(ends.dfMin);
+        const Piece x2 = single(ends.dfMax);
+        const Piece y1 = shownEnd(ends.e1);
+        const Piece y2 = shownEnd(ends.e2);
+        const bool increasing = trend == Trend::Increasing;
+        out.text(slot::oborhodnot, increasing ? closed(y1, y2) : closed(y2, y1));
+        out.text(slot::lblHFmin, increasing ? y1 : y2);
+        out.text(slot::lblHFmax, increasing ? y2 : y1);
+        out.text(slot::lblMin, increasing ? point(x1, y1) : point(x2, y2));
+        out.text(slot::lblMax, increasing ? point(x2, y2) : point(x1, y1));
+    }
+
+} // namespace
+
+// ---- exponential y = a^x ------------------------------------------------------------------------------
+
+void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
+{
+    const float a = request.params.a;
+    const Trend trend = trendOf(a);
+    if (trend != Trend::None) {
+        const bool increasing = trend == Trend::Increasing;
+        out.text(slot::defobor, texts::kExpDomain);
+        out.text(slot::oborhodnot, texts::kExpRange);
+        out.text(slot::vlastnosti, increasing ? texts::kExpIncreasingSummary : texts::kExpDecreasingSummary);
+        // The summary is one long sentence chain, which reads badly centred.
+        out.summaryLeftAligned();
+        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNot);
+        out.text(slot::klesajici, increasing ? texts::kIsNot : texts::kWholeDomain);
+        out.text(slot::lblMin, texts::kHasNone);
+        out.text(slot::lblMax, texts::kHasNone);
+        out.text(slot::vrchol, texts::kHasNone);
+    }
+    out.text(slot::lblMinP, texts::kMinimumCaption);
+    out.text(slot::lblMaxP, texts::kMaximumCaption);
+    out.text(slot::lblHFmin, texts::kZero);
+    out.text(slot::lblHFmax, texts::kPlusInfinity);
+    out.text(slot::lblHFinfo, texts::kPositiveRealsSpaced);
+    out.text(slot::lblDFinfo, texts::kReals);
+
+    if (!request.ownDomain)
+        return;
+    // The base 1 is the constant 1, which the increasing texts describe correctly on any interval.
+    // A base of 0 or below has no real power on an interval, even where single integer ends give values.
+    Trend restrictedTrend = Trend::None;
+    if (a >= 1)
+        restrictedTrend = Trend::Increasing;
+    else if (a > 0)
+        restrictedTrend = Trend::Decreasing;
+    if (restrictedTrend == Trend::None)
+        return;
+
+    const RestrictedEnds ends { request.dfMin, request.dfMax, std::pow(static_cast<double>(a), request.dfMin),
+        toSingle(std::pow(static_cast<double>(a), request.dfMax)) };
+    out.text(slot::defobor, closed(single(ends.dfMin), single(ends.dfMax)));
+    writeRestrictedValues(ends, restrictedTrend, out);
+    if (restrictedTrend == Trend::Increasing) {
+        out.text(slot::lblHFinfo, closed(exactRounded(ends.e1, 5), exactRounded(ends.e2, 5)));
+        out.text(slot::lblDFinfo, closed(exactRounded(ends.dfMin, 5), exactRounded(ends.dfMax, 5)));
+    } else {
+        out.text(slot::lblHFinfo, closed(shownEnd(ends.e2), shownEnd(ends.e1)));
+        out.text(slot::lblDFinfo, closed(single(ends.dfMin), single(ends.dfMax)));
+        out.text(slot::vlastnosti, texts::kExpBoundedDecreasingSummary);
+    }
+}
+
+// ---- logarithm y = log_a x ----------------------------------------------------------------------------
+
+void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
+{
+    const float a = request.params.a;
+    const Trend trend = trendOf(a);
+    const bool increasing = trend == Trend::Increasing;
+    if (trend != Trend::None) {
+        out.text(slot::defobor, texts::kLogDomain);
+        out.text(slot::oborhodnot, texts::kReals);
+        out.text(slot::vlastnosti,
+            join(texts::kLogUnbounded, texts::kLineBreak,
+                increasing ? texts::kLogIncreasingThroughPoint : texts::kLogDecreasingThroughPoint, texts::kLineBreak,
+                texts::kLogAsymptote));
+        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNot);
+        out.text(slot::klesajici, increasing ? texts::kIsNot : texts::kWholeDomain);
+        out.text(slot::lblMin, texts::kHasNone);
+        out.text(slot::lblMax, texts::kHasNone);
+        out.text(slot::vrchol, texts::kHasNone);
+    }
+    out.text(slot::lblHFmin, texts::kMinusInfinity);
+    out.text(slot::lblHFmax, texts::kPlusInfinity);
+    out.text(slot::lblHFinfo, texts::kReals);
+    out.text(slot::lblDFinfo, texts::kPositiveRealsSpaced);
+
+    // The base 1 (ln 1 = 0) and bases of 0 or below give no logarithm at all: no restricted texts.
+    if (!request.ownDomain || trend == Trend::None)
+        return;
+
+    // An end of 0 or below has no logarithm: its value is not finite and the writes that show it fail.
+    const double lnBase = std::log(static_cast<double>(a));
+    const RestrictedEnds ends { request.dfMin, request.dfMax, std::log(static_cast<double>(request.dfMin)) / lnBase,
+        toSingle(std::log(static_cast<double>(request.dfMax)) / lnBase) };
+    const Piece domain = closed(single(ends.dfMin), single(ends.dfMax));
+    out.text(slot::defobor, domain);
+    out.text(slot::lblDFinfo, domain);
+    const Piece y1 = shownEnd(ends.e1);
+    const Piece y2 = shownEnd(ends.e2);
+    out.text(slot::lblHFinfo, increasing ? closed(y1, y2) : closed(y2, y1));
+    writeRestrictedValues(ends, trend, out);
+    out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNot);
+    out.text(slot::vlastnosti,
+        join(texts::kLogBounded, texts::kLineBreak, increasing ? texts::kLogIncreasing : texts::kLogDecreasing,
+            texts::kLineBreak, texts::kLogAsymptote));
+}
 
 } // namespace plotvik::analysis

@@ -1,7 +1,215 @@
 #include "analysis/family_analysis.h"
 
-namespace plotvik::analysis {
+#include <cmath>
+#include <limits>
+#include <string_view>
 
-void analyseLinearFractional(const PropertiesRequest&, SlotWriter&) { }
+namespace plotvik::analysis {
+namespace {
+
+    namespace texts {
+        inline constexpr std::string_view kLineBreak = "\r\n";
+        inline constexpr std::string_view kCentreCaption = "Střed v: ";
+        inline constexpr std::string_view kNone = "není";
+        inline constexpr std::string_view kHasNone = "nemá";
+        inline constexpr std::string_view kMinusInfinity = "-oo";
+        inline constexpr std::string_view kPlusInfinity = "oo";
+        inline constexpr std::string_view kSignedPlusInfinity = "+oo";
+        inline constexpr std::string_view kRealsWithout = "IR \\ {";
+        inline constexpr std::string_view kHyperbola = "Grafem je hyperbola.";
+        inline constexpr std::string_view kHyperbolaPiece = "Grafem je část hyperboly.";
+        inline constexpr std::string_view kUnbounded = "Není omezená shora ani zdola.";
+        inline constexpr std::string_view kBounded = "Je omezená shora i zdola.";
+        inline constexpr std::string_view kOneToOne = "Je prostá.";
+        inline constexpr std::string_view kAsymptotesX = "Asymptoty x= ";
+        inline constexpr std::string_view kAsymptotesY = "   , y= ";
+    } // namespace texts
+
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+    // Which way both branches run. Undecided when the probes agree (a constant function) or cannot be
+    // compared (NaN): then nothing is said about the function at all.
+    enum class Trend { Increasing, Decreasing, Undecided };
+
+    // Everything is computed in single precision, as the shown values are.
+    struct Hyperbola {
+        float a;
+        float b;
+        float c;
+        float d;
+        float x0; // vertical asymptote
+        float y0; // horizontal asymptote
+
+        // y at x; NaN where the denominator vanishes, so that the writes showing it fail.
+        float valueAt(float x) const
+        {
+            const float denominator = c * x + d;
+            if (denominator == 0)
+                return kNaN;
+            return (a * x + b) / denominator;
+        }
+    };
+
+    Trend trendOf(const Hyperbola& h, const FunctionParams& params)
+    {
+        // a·d = b·c makes the function constant; tested exactly (a float product fits a double) because
+        // the single-precision probes of a constant function can differ in their last bit.
+        if (static_cast<double>(params.a) * params.d == static_cast<double>(params.b) * params.c)
+            return Trend::Undecided;
+        // Both branches share their monotonicity, so two probes left of the asymptote decide for both.
+        const float p1 = h.x0 - 2;
+        const float p2 = h.x0 - 1;
+        const float f1 = h.valueAt(p1);
+        const float f2 = h.valueAt(p2);
+        if (f2 > f1)
+            return Trend::Increasing;
+        if (f2 < f1)
+            return Trend::Decreasing;
+        return Trend::Undecided;
+    }
+
+    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
+    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
+    Piece realsWithout(const Piece& value) { return join(texts::kRealsWithout, value, "}"); }
+    Piece asymptotes(const Piece& x0, const Piece& y0)
+    {
+        return join(texts::kAsymptotesX, x0, texts::kAsymptotesY, y0);
+    }
+
+    void writeNaturalDomain(const Hyperbola& h, Trend trend, SlotWriter& out)
+    {
+        const Piece x0 = single(h.x0);
+        const Piece y0 = single(h.y0);
+        out.show(slot::Picture3, true);
+        out.text(slot::lblZeroPoint, y0);
+        out.text(slot::labekl, texts::kCentreCaption);
+        out.text(slot::defobor, realsWithout(x0));
+        out.text(slot::lblDFinfo, realsWithout(x0));
+        out.text(slot::oborhodnot, realsWithout(y0));
+        out.text(slot::lblHFinfo, realsWithout(y0));
+        out.text(slot::vlastnosti,
+            join(texts::kHyperbola, texts::kLineBreak, texts::kUnbounded, texts::kLineBreak, texts::kOneToOne,
+                texts::kLineBreak, asymptotes(x0, y0)));
+        const Piece branches
+            = join("(", texts::kMinusInfinity, " ; ", x0, ") + (", x0, " ; ", texts::kPlusInfinity, ")");
+        const bool increasing = trend == Trend::Increasing;
+        out.text(slot::rost, increasing ? branches : Piece(texts::kNone));
+        out.text(slot::klesajici, increasing ? Piece(texts::kNone) : branches);
+        out.text(slot::vrchol, point(x0, y0));
+        out.text(slot::lblMin, texts::kHasNone);
+        out.text(slot::lblMax, texts::kHasNone);
+        out.solid(slot::shPoint1, true);
+    }
+
+    // The domain holds both branches: the range is the whole axis but the asymptote's value.
+    void writeAsymptoteInside(const Hyperbola& h, Trend trend, float dfMin, float dfMax, SlotWriter& out)
+    {
+        const Piece x0 = single(h.x0);
+        const Piece y0 = single(h.y0);
+        const Piece low = single(dfMin);
+        const Piece high = single(dfMax);
+        const Piece domain = join(closed(low, high), " \\ {", x0, "}");
+        out.text(slot::defobor, domain);
+        out.text(slot::lblDFinfo, domain);
+        out.show(slot::Picture4, true);
+        out.text(slot::lblZeroPoint2, y0);
+        out.text(slot::Label13, texts::kMinusInfinity);
+        out.text(slot::Label14, texts::kSignedPlusInfinity);
+        out.text(slot::labekl, texts::kCentreCaption);
+        out.text(slot::oborhodnot, realsWithout(y0));
+        out.text(slot::lblHFinfo, realsWithout(y0));
+        out.text(slot::vlastnosti,
+            join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kUnbounded, texts::kLineBreak, texts::kOneToOne,
+                texts::kLineBreak, asymptotes(x0, y0)));
+        const Piece branches = join("<", low, " ; ", x0, ") + (", x0, " ; ", high, ">");
+        const bool increasing = trend == Trend::Increasing;
+        out.text(slot::klesajici, increasing ? Piece(texts::kNone) : branches);
+        out.text(slot::rost, increasing ? branches : Piece(texts::kNone));
+        out.text(slot::vrchol, point(x0, y0));
+        out.text(slot::lblMin, texts::kHasNone);
+        out.text(slot::lblMax, texts::kHasNone);
+        out.solid(slot::shPoint1, true);
+    }
+
+    // The domain holds one branch: a bounded, monotonic piece whose extremes lie at the domain ends.
+    void writeAsymptoteOutside(const Hyperbola& h, Trend trend, float dfMin, float dfMax, SlotWriter& out)
+    {
+        const bool increasing = trend == Trend::Increasing;
+        const float e1 = h.valueAt(dfMin);
+        const float e2 = h.valueAt(dfMax);
+        float lo = e1 < e2 ? e1 : e2;
+        float hi = e1 < e2 ? e2 : e1;
+        // A NaN end (the denominator vanishes there) cannot be ordered; the branch's direction places it,
+        // so only the writes that show that end fail.
+        if (std::isnan(e1) || std::isnan(e2)) {
+            lo = increasing ? e1 : e2;
+            hi = increasing ? e2 : e1;
+        }
+        const Piece low = single(dfMin);
+        const Piece high = single(dfMax);
+        const Piece domain = closed(low, high);
+        out.text(slot::defobor, domain);
+        out.text(slot::lblDFinfo, domain);
+        out.show(slot::Picture1, true);
+        out.text(slot::labekl, texts::kCentreCaption);
+        out.text(slot::vrchol, texts::kHasNone);
+        const Piece range = closed(single(lo), single(hi));
+        out.text(slot::oborhodnot, range);
+        out.text(slot::lblHFinfo, range);
+        out.text(slot::vlastnosti,
+            join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kBounded, texts::kLineBreak, texts::kOneToOne));
+        if (increasing) {
+            out.text(slot::rost, domain);
+            out.text(slot::klesajici, texts::kNone);
+            out.text(slot::lblMin, point(low, single(lo)));
+            out.text(slot::lblMax, point(high, single(hi)));
+        } else {
+            out.text(slot::klesajici, domain);
+            out.text(slot::rost, texts::kNone);
+            out.text(slot::lblMin, point(high, single(lo)));
+            out.text(slot::lblMax, point(low, single(hi)));
+        }
+        out.solid(slot::shPoint1, true);
+        out.text(slot::lblHFmin, threeDecimals(lo));
+        out.text(slot::lblHFmax, threeDecimals(hi));
+    }
+
+} // namespace
+
+// ---- linear-fractional y = (a·x + b) / (c·x + d) -------------------------------------------------------
+
+void analyseLinearFractional(const PropertiesRequest& request, SlotWriter& out)
+{
+    const FunctionParams& p = request.params;
+    // With c = 0 the function is linear: it has no asymptotes and no centre to describe.
+    if (p.c == 0)
+        return;
+    const float c = p.c;
+    const Hyperbola h { p.a, static_cast<float>(p.b), c, p.d, -(p.d / c), p.a / c };
+    const Trend trend = trendOf(h, p);
+
+    out.show(slot::Picture4, false);
+    out.show(slot::Picture1, false);
+    if (trend == Trend::Undecided)
+        return;
+    writeNaturalDomain(h, trend, out);
+
+    if (!request.ownDomain)
+        return;
+    const float dfMin = request.dfMin;
+    const float dfMax = request.dfMax;
+    const bool inside = dfMin < h.x0 && h.x0 < dfMax;
+    const bool outside = h.x0 > dfMax || h.x0 < dfMin;
+    // An asymptote on a domain end (or an end that is not a number) leaves the natural-domain texts.
+    if (!inside && !outside)
+        return;
+    out.show(slot::Picture3, false);
+    out.text(slot::Label9, texts::kMinusInfinity);
+    out.text(slot::Label11, texts::kSignedPlusInfinity);
+    if (inside)
+        writeAsymptoteInside(h, trend, dfMin, dfMax, out);
+    else
+        writeAsymptoteOutside(h, trend, dfMin, dfMax, out);
+}
 
 } // namespace plotvik::analysis

@@ -1,9 +1,390 @@
 #include "analysis/family_analysis.h"
 
+#include <cmath>
+#include <limits>
+#include <string_view>
+
 namespace plotvik::analysis {
+namespace {
 
-void analyseLinear(const PropertiesRequest&, SlotWriter&) { }
+    namespace texts {
+        inline constexpr std::string_view kLineBreak = "\r\n";
+        inline constexpr std::string_view kReals = "IR";
+        inline constexpr std::string_view kNone = "není";
+        inline constexpr std::string_view kHasNone = "nemá";
+        inline constexpr std::string_view kWholeDomain = "v celém Df";
+        inline constexpr std::string_view kEveryX = "v každém x z Df";
+        inline constexpr std::string_view kMinimumCaption = " Minimum v:";
+        inline constexpr std::string_view kMaximumCaption = " Maximum v:";
+        inline constexpr std::string_view kPlusInfinity = "oo";
+        inline constexpr std::string_view kMinusInfinity = "-oo";
 
-void analyseQuadratic(const PropertiesRequest&, SlotWriter&) { }
+        inline constexpr std::string_view kLineThroughPoint = "Grafem je přímka procházející bodem: [0;";
+        inline constexpr std::string_view kLineUnbounded = "Není shora ani zdola omezená. Je to funkce prostá.";
+        inline constexpr std::string_view kLineParallel = "Grafem je přímka rovnoběžná s osou x.";
+        inline constexpr std::string_view kConstantThroughPoint = "Procházející bodem: [0;";
+        inline constexpr std::string_view kConstantBounded = "Je omezená. Je konstantní.";
+        inline constexpr std::string_view kLineBounded = "Funkce je shora i zdola omezená. Je to funkce prostá.";
+        inline constexpr std::string_view kLineOnly = "Grafem je přímka.";
+
+        inline constexpr std::string_view kBoundedBelow = "zdola omezená,";
+        inline constexpr std::string_view kUnboundedAbove = "není shora omezená";
+        inline constexpr std::string_view kBoundedAbove = "shora omezená,";
+        inline constexpr std::string_view kUnboundedBelow = "není zdola omezená";
+        inline constexpr std::string_view kBoundedBothWays = "Funkce je omezená shora i zdola.";
+    } // namespace texts
+
+    // The sign of a parameter; a NaN has none, and no sign-dependent text is written for it.
+    enum class Sign { Negative, Zero, Positive, Unknown };
+
+    Sign signOf(float value)
+    {
+        if (value < 0)
+            return Sign::Negative;
+        if (value > 0)
+            return Sign::Positive;
+        if (value == 0)
+            return Sign::Zero;
+        return Sign::Unknown;
+    }
+
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+    // Keeps a value in single precision as the shown texts do; a value beyond the single range becomes
+    // infinite (and so is never shown) instead of relying on an out-of-range conversion.
+    float toSingle(double value)
+    {
+        if (std::isnan(value))
+            return std::numeric_limits<float>::quiet_NaN();
+        if (std::fabs(value) > std::numeric_limits<float>::max())
+            return static_cast<float>(value < 0 ? -kInfinity : kInfinity);
+        return static_cast<float>(value);
+    }
+
+    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
+    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
+    Piece openBelow(const Piece& high) { return join("(", texts::kMinusInfinity, " ; ", high, ">"); }
+    Piece openAbove(const Piece& low) { return join("<", low, " ; ", texts::kPlusInfinity, ")"); }
+    Piece lines(std::string_view first, std::string_view second) { return join(first, texts::kLineBreak, second); }
+
+    Piece lineThroughAxisPoint(std::int16_t b, std::string_view secondLine)
+    {
+        return join(texts::kLineThroughPoint, whole(b), "]", texts::kLineBreak, secondLine);
+    }
+
+    void writeExtremeCaptions(SlotWriter& out)
+    {
+        out.text(slot::lblMinP, texts::kMinimumCaption);
+        out.text(slot::lblMaxP, texts::kMaximumCaption);
+    }
+
+    // ---- linear function y = a·x + b ---------------------------------------------------------------
+
+    void linearNaturalDomain(Sign sign, std::int16_t b, SlotWriter& out)
+    {
+        const Piece value = whole(b);
+        const Piece valueSet = join("{", value, "}");
+        out.show(slot::Picture2, sign == Sign::Zero);
+        out.text(slot::defobor, texts::kReals);
+        switch (sign) {
+        case Sign::Negative:
+        case Sign::Positive:
+            out.text(slot::oborhodnot, texts::kReals);
+            out.text(slot::vlastnosti, lineThroughAxisPoint(b, texts::kLineUnbounded));
+            out.text(slot::rost, sign == Sign::Positive ? texts::kWholeDomain : texts::kNone);
+            out.text(slot::klesajici, sign == Sign::Negative ? texts::kWholeDomain : texts::kNone);
+            out.text(slot::lblMin, texts::kHasNone);
+            out.text(slot::lblMax, texts::kHasNone);
+            break;
+        case Sign::Zero:
+            out.text(slot::oborhodnot, valueSet);
+            out.text(slot::lblHFinfo, valueSet);
+            out.text(slot::lblHF2, value);
+            out.text(slot::vlastnosti,
+                join(texts::kLineParallel, texts::kLineBreak, texts::kConstantThroughPoint, value, "]",
+                    texts::kLineBreak, texts::kConstantBounded));
+            out.text(slot::rost, texts::kNone);
+            out.text(slot::klesajici, texts::kNone);
+            out.text(slot::lblMin, texts::kEveryX);
+            out.text(slot::lblMax, texts::kEveryX);
+            break;
+        case Sign::Unknown:
+            break;
+        }
+        out.text(slot::vrchol, texts::kHasNone);
+        writeExtremeCaptions(out);
+    }
+
+    // The domain text of an open end, shared by the constant and the sloped line.
+    void writeOpenDomain(const PropertiesRequest& request, SlotWriter& out)
+    {
+        const Piece domain
+            = request.domain.openBelow ? openBelow(single(request.dfMax)) : openAbove(single(request.dfMin));
+        out.text(slot::defobor, domain);
+        out.text(slot::lblDFinfo, domain);
+    }
+
+    void linearRestrictedDomain(const PropertiesRequest& request, Sign sign, SlotWriter& out)
+    {
+        const float a = request.params.a;
+        const std::int16_t b = request.params.b;
+        const float dfMin = request.dfMin;
+        const float dfMax = request.dfMax;
+        const bool openEnd = request.domain.openBelow || request.domain.openAbove;
+
+        if (sign == Sign::Zero) {
+            const Piece valueSet = join("{", whole(b), "}");
+            out.show(slot::Picture2, true);
+            out.text(slot::lblHF2, whole(b));
+            out.text(slot::oborhodnot, valueSet);
+            out.text(slot::lblHFinfo, valueSet);
+            out.text(slot::defobor, closed(single(dfMin), single(dfMax)));
+            // A domain without one end must not show the level's default end as if the user had typed it.
+            if (openEnd)
+                writeOpenDomain(request, out);
+            return;
+        }
+
+        // The end values in single precision, as they are shown; an overflow gives an infinite value,
+        // which is never shown.
+        const float f1 = a * dfMin + static_cast<float>(b);
+        const float f2 = a * dfMax + static_cast<float>(b);
+        const Piece x1 = single(dfMin);
+        const Piece x2 = single(dfMax);
+        const Piece y1 = single(f1);
+        const Piece y2 = single(f2);
+
+        out.show(slot::Picture2, false);
+        out.text(slot::vlastnosti, lineThroughAxisPoint(b, texts::kLineBounded));
+        out.text(slot::defobor, closed(x1, x2));
+        if (sign == Sign::Positive) {
+            out.text(slot::oborhodnot, closed(y1, y2));
+            out.text(slot::lblHFinfo, closed(y1, y2));
+            out.text(slot::lblMin, point(x1, y1));
+            out.text(slot::lblMax, point(x2, y2));
+            out.text(slot::lblHFmin, y1);
+            out.text(slot::lblHFmax, y2);
+        } else if (sign == Sign::Negative) {
+            out.text(slot::oborhodnot, closed(y2, y1));
+            out.text(slot::lblHFinfo, closed(y2, y1));
+            out.text(slot::lblMin, point(x2, y2));
+            out.text(slot::lblMax, point(x1, y1));
+            out.text(slot::lblHFmin, y2);
+            out.text(slot::lblHFmax, y1);
+        }
+        writeExtremeCaptions(out);
+
+        // A NaN end decides nothing here: the summary that names [0;b] stays.
+        const bool bothNegative = dfMin < 0 && dfMax < 0;
+        const bool bothPositive = 0 < dfMin && 0 < dfMax;
+        if (bothNegative || bothPositive)
+            out.text(slot::vlastnosti, lines(texts::kLineOnly, texts::kLineBounded));
+
+        if (!openEnd)
+            return;
+        writeOpenDomain(request, out);
+        if (sign == Sign::Unknown)
+            return;
+        // Towards the open end the line runs off to one infinity; the other end of the range is the
+        // value at the end that was typed. A missing lower end wins when both are missing.
+        const bool openEndIsAbove = !request.domain.openBelow;
+        const bool risesTowardsOpenEnd = (sign == Sign::Positive) == openEndIsAbove;
+        const Piece finiteEnd = openEndIsAbove ? y1 : y2;
+        Piece range;
+        if (risesTowardsOpenEnd) {
+            range = openAbove(finiteEnd);
+            out.text(slot::lblHFmin, finiteEnd);
+            out.text(slot::lblHFmax, texts::kPlusInfinity);
+            out.text(slot::lblMax, texts::kHasNone);
+        } else {
+            range = openBelow(finiteEnd);
+            out.text(slot::lblHFmin, texts::kMinusInfinity);
+            out.text(slot::lblHFmax, finiteEnd);
+            out.text(slot::lblMin, texts::kHasNone);
+        }
+        out.text(slot::oborhodnot, range);
+        out.text(slot::lblHFinfo, range);
+    }
+
+    // ---- quadratic function y = a·x² + b·x + c ----------------------------------------------------
+
+    struct Vertex {
+        float x;
+        float y;
+    };
+
+    // y at x in double precision, kept in single precision as the end values are shown.
+    float quadraticAt(const FunctionParams& p, double x)
+    {
+        return toSingle(static_cast<double>(p.a) * x * x + static_cast<double>(p.b) * x + p.c);
+    }
+
+    // Where the restricted domain lies against the vertex abscissa; Unknown when an end or the vertex
+    // is not a number, so no case is taken by accident.
+    enum class Position { ContainsVertex, RightOfVertex, LeftOfVertex, Unknown };
+
+    Position positionOf(double d1, double d2, float xv)
+    {
+        if (std::isnan(d1) || std::isnan(d2) || std::isnan(xv))
+            return Position::Unknown;
+        if (d1 > xv && d2 > xv)
+            return Position::RightOfVertex;
+        if (d1 < xv && d2 < xv)
+            return Position::LeftOfVertex;
+        return Position::ContainsVertex;
+    }
+
+    // The lower end as the user typed it; a default end without a typed text shows its value.
+    Piece typedLowerEnd(const DomainEnd& end)
+    {
+        if (!std::isfinite(end.value))
+            return std::nullopt;
+        if (end.shown.empty())
+            return single(end.value);
+        return end.shown;
+    }
+
+    void quadraticRestrictedDomain(
+        const PropertiesRequest& request, Sign sign, const Vertex& vertex, const Piece& vertexText, SlotWriter& out)
+    {
+        const FunctionParams& p = request.params;
+        const double d1 = request.domain.min.value;
+        const double d2 = request.domain.max;
+        const float x1 = request.dfMin;
+        const float x2 = request.dfMax;
+
+        const float fd1 = quadraticAt(p, d1);
+        const float fd2 = quadraticAt(p, d2);
+        // On equal values lo is f(D1) and hi is f(D2); with a value missing neither is known.
+        float lo = fd1 <= fd2 ? fd1 : fd2;
+        float hi = fd1 <= fd2 ? fd2 : fd1;
+        if (std::isnan(fd1) || std::isnan(fd2))
+            lo = hi = static_cast<float>(kNaN);
+        const float y1 = quadraticAt(p, x1);
+        const float y2 = quadraticAt(p, x2);
+
+        const Piece d1Text = typedLowerEnd(request.domain.min);
+        const Piece d2Text = single(d2);
+        const Piece loText = single(lo);
+        const Piece hiText = single(hi);
+        const Piece xvText = rounded(vertex.x, 3);
+        const Piece yvText = rounded(vertex.y, 3);
+        const Piece wholeDomain = closed(d1Text, d2Text);
+
+        out.text(slot::vlastnosti, texts::kBoundedBothWays);
+        out.text(slot::defobor, wholeDomain);
+        out.text(slot::lblDFinfo, wholeDomain);
+
+        const auto writeRange = [&](const Piece& low, const Piece& high) {
+            out.text(slot::oborhodnot, closed(low, high));
+            out.text(slot::lblHFinfo, closed(low, high));
+            out.text(slot::lblHFmin, low);
+            out.text(slot::lblHFmax, high);
+        };
+        // The domain end with the larger (or smaller) value; the upper end on a tie. Nothing when a
+        // value is missing, since then neither end is known to win.
+        const auto endPoint = [&](bool larger) -> Piece {
+            if (std::isnan(y1) || std::isnan(y2))
+                return std::nullopt;
+            const bool lowerEndWins = larger ? y1 > y2 : y1 < y2;
+            return lowerEndWins ? point(single(x1), single(y1)) : point(single(x2), single(y2));
+        };
+
+        const Position position = positionOf(d1, d2, vertex.x);
+        switch (position) {
+        case Position::ContainsVertex:
+            out.text(slot::vrchol, vertexText);
+            if (sign == Sign::Positive) {
+                writeRange(yvText, hiText);
+                out.text(slot::rost, closed(xvText, d2Text));
+                out.text(slot::klesajici, closed(d1Text, xvText));
+                out.text(slot::lblMin, vertexText);
+                out.text(slot::lblMax, endPoint(true));
+            } else {
+                writeRange(loText, yvText);
+                out.text(slot::rost, closed(d1Text, xvText));
+                out.text(slot::klesajici, closed(xvText, d2Text));
+                out.text(slot::lblMin, endPoint(false));
+                out.text(slot::lblMax, vertexText);
+            }
+            break;
+        case Position::RightOfVertex:
+        case Position::LeftOfVertex:
+            out.text(slot::vrchol, texts::kHasNone);
+            writeRange(loText, hiText);
+            // Right of the vertex an upward parabola rises and a downward one falls; left of it the
+            // other way round.
+            if ((position == Position::RightOfVertex) == (sign == Sign::Positive)) {
+                out.text(slot::rost, wholeDomain);
+                out.text(slot::klesajici, texts::kNone);
+                out.text(slot::lblMin, point(d1Text, loText));
+                out.text(slot::lblMax, point(d2Text, hiText));
+            } else {
+                out.text(slot::rost, texts::kNone);
+                out.text(slot::klesajici, wholeDomain);
+                out.text(slot::lblMin, point(d2Text, loText));
+                out.text(slot::lblMax, point(d1Text, hiText));
+            }
+            break;
+        case Position::Unknown:
+            break;
+        }
+    }
+
+} // namespace
+
+void analyseLinear(const PropertiesRequest& request, SlotWriter& out)
+{
+    const Sign sign = signOf(request.params.a);
+    linearNaturalDomain(sign, request.params.b, out);
+    if (request.ownDomain)
+        linearRestrictedDomain(request, sign, out);
+}
+
+void analyseQuadratic(const PropertiesRequest& request, SlotWriter& out)
+{
+    const FunctionParams& p = request.params;
+    const Sign sign = signOf(p.a);
+    // Without a square term (or with a that is not a number) there is no parabola to describe.
+    if (sign != Sign::Positive && sign != Sign::Negative) {
+        writeExtremeCaptions(out);
+        return;
+    }
+
+    const double a = p.a;
+    const double b = p.b;
+    const Vertex vertex { toSingle(-b / (2 * a)), toSingle(p.c - b * b / (4 * a)) };
+    const Piece xv = rounded(vertex.x, 2);
+    const Piece yv = rounded(vertex.y, 2);
+    const Piece vertexText = point(rounded(vertex.x, 3), rounded(vertex.y, 3));
+    const bool upward = sign == Sign::Positive;
+
+    const Piece range = upward ? openAbove(yv) : openBelow(yv);
+    out.text(slot::defobor, texts::kReals);
+    out.text(slot::oborhodnot, range);
+    out.text(slot::lblHFinfo, range);
+    out.text(upward ? slot::lblHFmin : slot::lblHFmax, yv);
+    out.text(slot::vlastnosti,
+        upward ? lines(texts::kBoundedBelow, texts::kUnboundedAbove)
+               : lines(texts::kBoundedAbove, texts::kUnboundedBelow));
+    out.text(slot::rost, upward ? openAbove(xv) : openBelow(xv));
+    out.text(slot::klesajici, upward ? openBelow(xv) : openAbove(xv));
+    out.text(slot::vrchol, vertexText);
+    if (upward) {
+        out.text(slot::lblMin, vertexText);
+        out.text(slot::lblMax, texts::kHasNone);
+        out.solid(slot::shPoint1, true);
+    } else {
+        out.text(slot::lblMin, texts::kHasNone);
+        out.text(slot::lblMax, vertexText);
+        out.solid(slot::shPoint2, true);
+    }
+    writeExtremeCaptions(out);
+
+    // A nonzero a already rules out the all-zero function, which has no restricted texts.
+    if (request.ownDomain)
+        quadraticRestrictedDomain(request, sign, vertex, vertexText, out);
+}
 
 } // namespace plotvik::analysis

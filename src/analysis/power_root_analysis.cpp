@@ -1,9 +1,507 @@
 #include "analysis/family_analysis.h"
 
+#include "model/number_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
 namespace plotvik::analysis {
+namespace {
 
-void analysePower(const PropertiesRequest&, SlotWriter&) { }
+    namespace texts {
+        inline constexpr std::string_view kReals = "IR";
+        inline constexpr std::string_view kRealsWithoutZero = "IR \\ {0}";
+        inline constexpr std::string_view kPositiveReals = "(0;oo)";
+        inline constexpr std::string_view kPositiveRealsSpaced = "(0 ; oo)";
+        inline constexpr std::string_view kNonNegativeReals = "<0;oo) ";
+        inline constexpr std::string_view kNonNegativeRealsSpaced = "<0 ; oo)";
+        inline constexpr std::string_view kOne = "{1}";
+        inline constexpr std::string_view kOneValue = "1";
+        inline constexpr std::string_view kUpToZero = "(-oo;0>";
+        inline constexpr std::string_view kFromZero = "<0;oo)";
+        inline constexpr std::string_view kOrigin = "[0;0]";
+        inline constexpr std::string_view kPointZeroOne = "[0;1]";
+        inline constexpr std::string_view kZero = "0";
+        inline constexpr std::string_view kPlusInfinity = "oo";
+        inline constexpr std::string_view kMinusInfinityBlank = "-oo ";
 
-void analyseRoot(const PropertiesRequest&, SlotWriter&) { }
+        inline constexpr std::string_view kIsNot = "není";
+        inline constexpr std::string_view kIsNotCapital = "Není";
+        inline constexpr std::string_view kHasNone = "nemá";
+        inline constexpr std::string_view kHasNoneCapital = "Nemá";
+        inline constexpr std::string_view kWholeDomain = "v celém Df";
+        inline constexpr std::string_view kWholeDomainCapital = "V celém Df";
+        inline constexpr std::string_view kEveryX = "v každém x z Df";
+        inline constexpr std::string_view kEveryXBlank = " v každém x z Df";
+        inline constexpr std::string_view kAllX = "pro všechna x z Df";
+        inline constexpr std::string_view kAllXWithoutZero = "pro všechny x z IR \\ {0}";
+
+        inline constexpr std::string_view kEvenSummary
+            = "Funkce je sudá. Není prostá.\r\nJe omezena zdola, shora není.";
+        inline constexpr std::string_view kOddNegativeSummary
+            = "Funkce je lichá. Je prostá.\r\nNení omezena zdola ani shora.";
+        // The positive odd powers have no full stop after "prostá".
+        inline constexpr std::string_view kOddPositiveSummary
+            = "Funkce je lichá. Je prostá\r\nNení omezena zdola ani shora.";
+        inline constexpr std::string_view kConstantSummary
+            = "Grafem je přímka rovnoběžná s osou x.\r\nProcházející bodem: [0;1]\r\nJe omezená. Je konstantní.";
+        inline constexpr std::string_view kEvenBoundedSummary = "Funkce je sudá.\r\nFunkce je omezená shora i zdola";
+        inline constexpr std::string_view kBoundedSummary = "Funkce je omezená shora i zdola";
+        inline constexpr std::string_view kLineThroughPoint = "Grafem je přímka procházející bodem: [0;";
+        inline constexpr std::string_view kLineThroughPointEnd
+            = "]\r\nFunkce je shora i zdola omezená. Je to funkce prostá.";
+
+        inline constexpr std::string_view kRootEmptySummary = "";
+        inline constexpr std::string_view kRootLinearSummary = "Není shora ani zdola omezená. Je to funkce prostá.";
+        inline constexpr std::string_view kRootConstantSummary
+            = "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní.";
+        inline constexpr std::string_view kRootRestrictedSummary
+            = "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá.";
+    } // namespace texts
+
+    // ---- numbers ---------------------------------------------------------------------------------------
+
+    // Keeps a value in single precision; a value beyond the single range becomes infinite (and is never
+    // shown) instead of relying on an out-of-range conversion.
+    float toSingle(double value)
+    {
+        if (std::isnan(value))
+            return std::numeric_limits<float>::quiet_NaN();
+        if (std::fabs(value) > std::numeric_limits<float>::max())
+            return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        return static_cast<float>(value);
+    }
+
+    // The decimal a single-precision value prints as: 0.1f is taken as 0,1 and not as the 0,100000001...
+    // of its binary value, so rounding it to a few places treats ties the way the user reads them.
+    double decimalOf(float value)
+    {
+        if (!std::isfinite(value))
+            return value;
+        return localeNumber(formatSingle(value)).value_or(std::numeric_limits<double>::quiet_NaN());
+    }
+
+    // An end of the domain or a value there. The value at the lower end is kept in double precision,
+    // the one at the upper end in single precision, and each is shown in the form of its precision.
+    struct Value {
+        double value;
+        bool isSingle;
+
+        static Value ofDouble(double v) { return { v, false }; }
+        static Value ofSingle(double v) { return { toSingle(v), true }; }
+
+        bool isNan() const { return std::isnan(value); }
+        double decimal() const { return isSingle ? decimalOf(static_cast<float>(value)) : value; }
+        /// The exact decimal, unrounded.
+        Piece shown() const { return isSingle ? single(value) : exact(value); }
+        /// R(x): the exact decimal rounded to `places` (three unless said otherwise).
+        Piece r(int places = 3) const { return exactRounded(decimal(), places); }
+    };
+
+    const Value kNotANumber = Value::ofDouble(std::numeric_limits<double>::quiet_NaN());
+
+    // The smaller and the larger of two end values; on a tie the first is the lower and the second the
+    // upper. A value that cannot be computed makes both unknown: no end can be picked without it.
+    Value lowerOf(const Value& first, const Value& second)
+    {
+        if (first.isNan() || second.isNan())
+            return kNotANumber;
+        return second.value < first.value ? second : first;
+    }
+    Value higherOf(const Value& first, const Value& second)
+    {
+        if (first.isNan() || second.isNan())
+            return kNotANumber;
+        return first.value > second.value ? first : second;
+    }
+
+    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
+    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
+
+    // Where a restricted domain lies against 0, the turning point and the pole of every power.
+    enum class Side { Left, Right, ContainsZero };
+
+    // Nullopt when an end is not a number: no side can be told, and no text that depends on it is written.
+    std::optional<Side> sideOfZero(float dfMin, float dfMax)
+    {
+        if (std::isnan(dfMin) || std::isnan(dfMax))
+            return std::nullopt;
+        if (dfMin < 0 && dfMax < 0)
+            return Side::Left;
+        if (dfMin > 0 && dfMax > 0)
+            return Side::Right;
+        return Side::ContainsZero;
+    }
+
+    // The restricted domain and the function's values at its ends.
+    struct Ends {
+        float dfMin;
+        float dfMax;
+        Value min; // dfMin itself
+        Value max; // dfMax itself
+        Value e1; // value at dfMin
+        Value e2; // value at dfMax
+
+        Ends(float lower, float upper, double exponent)
+            : dfMin(lower)
+            , dfMax(upper)
+            , min(Value::ofSingle(lower))
+            , max(Value::ofSingle(upper))
+            // std::pow gives infinity for 0 to a negative power and NaN for a negative base to a
+            // fractional power; the pieces built from them then fail and their writes are skipped.
+            , e1(Value::ofDouble(std::pow(static_cast<double>(lower), exponent)))
+            , e2(Value::ofSingle(std::pow(static_cast<double>(upper), exponent)))
+        {
+        }
+
+        Piece domain() const { return closed(min.shown(), max.shown()); }
+        Piece domainWithoutZero() const { return join("<", min.shown(), "; 0) + (0 ; ", max.shown(), ">"); }
+        Piece pointAtMin() const { return point(min.r(), e1.r()); }
+        Piece pointAtMax() const { return point(max.r(), e2.r()); }
+    };
+
+    // ---- power -----------------------------------------------------------------------------------------
+
+    // The five kinds of power. Parity goes by the exponent rounded to the nearest whole number with ties
+    // to even, so 2,5 counts as even and 2,6 as odd.
+    enum class PowerClass { NegativeEven, NegativeOdd, Zero, PositiveEven, PositiveOdd };
+
+    std::optional<PowerClass> classify(float exponent)
+    {
+        if (!std::isfinite(exponent))
+            return std::nullopt;
+        if (exponent == 0)
+            return PowerClass::Zero;
+        const bool even = std::fmod(roundHalfEven(exponent, 0), 2.0) == 0;
+        if (exponent < 0)
+            return even ? PowerClass::NegativeEven : PowerClass::NegativeOdd;
+        return even ? PowerClass::PositiveEven : PowerClass::PositiveOdd;
+    }
+
+    // The fixed texts of the natural domain, one column per kind of power; an empty optional is not written.
+    struct NaturalPowerTexts {
+        std::string_view domain;
+        std::string_view range;
+        std::string_view summary;
+        std::string_view increasing;
+        std::string_view decreasing;
+        std::string_view minimum;
+        std::string_view maximum;
+        std::string_view vertex;
+        std::optional<std::string_view> rangeInfo;
+        std::optional<std::string_view> domainInfo;
+        std::optional<std::string_view> barMin;
+        std::optional<std::string_view> barMax;
+    };
+
+    constexpr std::array<NaturalPowerTexts, 5> kNaturalPower { {
+        // n < 0, even
+        { texts::kRealsWithoutZero, texts::kPositiveReals, texts::kEvenSummary, texts::kUpToZero, texts::kFromZero,
+            texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kPositiveRealsSpaced,
+            texts::kRealsWithoutZero, texts::kZero, texts::kPlusInfinity },
+        // n < 0, odd
+        { texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kOddNegativeSummary, texts::kIsNot,
+            texts::kAllXWithoutZero, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital,
+            texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kMinusInfinityBlank, texts::kPlusInfinity },
+        // n = 0
+        { texts::kReals, texts::kOne, texts::kConstantSummary, texts::kIsNot, texts::kIsNot, texts::kEveryX,
+            texts::kEveryX, texts::kHasNone, texts::kOne, std::nullopt, std::nullopt, std::nullopt },
+        // n > 0, even
+        { texts::kReals, texts::kNonNegativeReals, texts::kEvenSummary, texts::kFromZero, texts::kUpToZero,
+            texts::kOrigin, texts::kHasNoneCapital, texts::kOrigin, texts::kNonNegativeRealsSpaced, std::nullopt,
+            texts::kZero, texts::kPlusInfinity },
+        // n > 0, odd
+        { texts::kReals, texts::kReals, texts::kOddPositiveSummary, texts::kAllX, texts::kIsNot, texts::kHasNoneCapital,
+            texts::kHasNoneCapital, texts::kHasNoneCapital, std::nullopt, std::nullopt, std::nullopt, std::nullopt },
+    } };
+
+    void writeIfGiven(SlotWriter& out, std::string_view slot, const std::optional<std::string_view>& text)
+    {
+        if (text)
+            out.text(slot, *text);
+    }
+
+    void powerNatural(PowerClass kind, SlotWriter& out)
+    {
+        const NaturalPowerTexts& t = kNaturalPower[static_cast<std::size_t>(kind)];
+        out.show(slot::Picture3, false);
+        out.show(slot::Picture4, false);
+        out.show(slot::Picture2, false);
+        out.text(slot::defobor, t.domain);
+        out.text(slot::oborhodnot, t.range);
+        out.text(slot::vlastnosti, t.summary);
+        out.text(slot::rost, t.increasing);
+        out.text(slot::klesajici, t.decreasing);
+        out.text(slot::lblMin, t.minimum);
+        out.text(slot::lblMax, t.maximum);
+        out.text(slot::vrchol, t.vertex);
+        writeIfGiven(out, slot::lblHFinfo, t.rangeInfo);
+        writeIfGiven(out, slot::lblDFinfo, t.domainInfo);
+        if (kind == PowerClass::NegativeOdd)
+            out.show(slot::Picture3, true);
+        if (kind == PowerClass::Zero) {
+            out.show(slot::Picture2, true);
+            out.text(slot::lblHF2, texts::kOneValue);
+        }
+        writeIfGiven(out, slot::lblHFmin, t.barMin);
+        writeIfGiven(out, slot::lblHFmax, t.barMax);
+    }
+
+    // n > 0, even: falls left of 0 and rises right of it.
+    void powerPositiveEven(const Ends& d, std::optional<Side> side, SlotWriter& out)
+    {
+        out.text(slot::defobor, d.domain());
+        out.text(slot::lblDFinfo, closed(d.min.r(), d.max.r()));
+        if (side == Side::Left) {
+            out.text(slot::oborhodnot, closed(d.e2.r(), d.e1.r()));
+            out.text(slot::lblHFinfo, closed(d.e2.shown(), d.e1.shown()));
+            out.text(slot::lblHFmin, d.e2.shown());
+            out.text(slot::lblHFmax, d.e1.shown());
+            out.text(slot::rost, texts::kIsNotCapital);
+            out.text(slot::klesajici, texts::kWholeDomain);
+            out.text(slot::lblMin, d.pointAtMax());
+            out.text(slot::lblMax, d.pointAtMin());
+            out.text(slot::vrchol, texts::kHasNoneCapital);
+        } else if (side == Side::Right) {
+            out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
+            out.text(slot::lblHFinfo, closed(d.e1.shown(), d.e2.shown()));
+            out.text(slot::lblHFmin, d.e1.shown());
+            out.text(slot::lblHFmax, d.e2.shown());
+            out.text(slot::rost, texts::kWholeDomain);
+            out.text(slot::klesajici, texts::kIsNotCapital);
+            out.text(slot::lblMin, d.pointAtMin());
+            out.text(slot::lblMax, d.pointAtMax());
+            out.text(slot::vrchol, texts::kHasNoneCapital);
+        } else if (side == Side::ContainsZero) {
+            const Value hi = higherOf(d.e1, d.e2);
+            out.text(slot::oborhodnot, join("<0 ; ", hi.r(), ">"));
+            out.text(slot::lblHFinfo, join("<0 ; ", hi.shown(), ">"));
+            out.text(slot::lblHFmin, texts::kZero);
+            out.text(slot::lblHFmax, hi.shown());
+            out.text(slot::rost, join("(0 ; ", d.max.shown(), ">"));
+            out.text(slot::klesajici, join("<", d.min.shown(), " ; 0)"));
+            out.text(slot::lblMin, texts::kOrigin);
+            // The maximum lies at the end farther from 0; the ends are finite numbers here.
+            const bool upperIsFarther = std::fabs(d.dfMax) >= std::fabs(d.dfMin);
+            out.text(slot::lblMax, upperIsFarther ? d.pointAtMax() : d.pointAtMin());
+            out.text(slot::vrchol, texts::kOrigin);
+        }
+        out.text(slot::vlastnosti, texts::kEvenBoundedSummary);
+    }
+
+    // n > 0, odd: rises on the whole domain.
+    void powerPositiveOdd(const Ends& d, std::optional<Side> side, float exponent, std::int16_t b, SlotWriter& out)
+    {
+        out.text(slot::lblMin, d.pointAtMin());
+        out.text(slot::lblMax, d.pointAtMax());
+        out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
+        out.text(slot::defobor, d.domain());
+        if (side == Side::ContainsZero) {
+            out.text(slot::lblHFinfo, closed(d.e1.r(), d.e2.r()));
+            out.text(slot::lblHFmin, d.e1.r());
+            out.text(slot::lblHFmax, d.e2.r());
+        } else if (side) {
+            out.text(slot::lblHFinfo, closed(d.e1.shown(), d.e2.shown()));
+            out.text(slot::lblHFmin, d.e1.shown());
+            out.text(slot::lblHFmax, d.e2.shown());
+        }
+        if (exponent == 1 && side == Side::ContainsZero)
+            out.text(slot::vlastnosti, join(texts::kLineThroughPoint, whole(b), texts::kLineThroughPointEnd));
+        else
+            out.text(slot::vlastnosti, texts::kBoundedSummary);
+    }
+
+    // n < 0, even: rises left of the pole, falls right of it; the values are positive.
+    void powerNegativeEven(const Ends& d, std::optional<Side> side, SlotWriter& out)
+    {
+        if (side == Side::Left) {
+            out.text(slot::defobor, d.domain());
+            out.text(slot::lblDFinfo, d.domain());
+            out.text(slot::oborhodnot, closed(d.e1.shown(), d.e2.shown()));
+            out.text(slot::lblHFinfo, closed(d.e1.shown(), d.e2.shown()));
+            out.text(slot::lblHFmin, d.e1.shown());
+            out.text(slot::lblHFmax, d.e2.shown());
+            out.text(slot::rost, texts::kWholeDomain);
+            out.text(slot::klesajici, texts::kIsNotCapital);
+            out.text(slot::lblMin, d.pointAtMin());
+            out.text(slot::lblMax, d.pointAtMax());
+            out.text(slot::vlastnosti, texts::kEvenBoundedSummary);
+        } else if (side == Side::Right) {
+            out.text(slot::defobor, d.domain());
+            out.text(slot::lblDFinfo, d.domain());
+            out.text(slot::oborhodnot, closed(d.e2.shown(), d.e1.shown()));
+            out.text(slot::lblHFinfo, closed(d.e2.shown(), d.e1.shown()));
+            out.text(slot::lblHFmin, d.e2.shown());
+            out.text(slot::lblHFmax, d.e1.shown());
+            out.text(slot::rost, texts::kIsNotCapital);
+            out.text(slot::klesajici, texts::kWholeDomain);
+            out.text(slot::lblMin, d.pointAtMax());
+            out.text(slot::lblMax, d.pointAtMin());
+            out.text(slot::vlastnosti, texts::kEvenBoundedSummary);
+        } else if (side == Side::ContainsZero) {
+            const Value lo = lowerOf(d.e1, d.e2);
+            out.text(slot::defobor, d.domainWithoutZero());
+            out.text(slot::lblDFinfo, d.domainWithoutZero());
+            out.text(slot::oborhodnot, join("<", lo.r(), " ; oo)"));
+            out.text(slot::lblHFinfo, join("<", lo.r(), " ; oo)"));
+            out.text(slot::lblHFmin, lo.r());
+            out.text(slot::lblHFmax, texts::kPlusInfinity);
+            out.text(slot::rost, join("<", d.min.r(), " ; 0)"));
+            out.text(slot::klesajici, join("<0 ; ", d.max.r(), ">"));
+            // The minimum lies at the end with the smaller value; without both values no end can be picked.
+            if (!d.e1.isNan() && !d.e2.isNan())
+                out.text(slot::lblMin, d.e1.value >= d.e2.value ? d.pointAtMax() : d.pointAtMin());
+            out.text(slot::lblMax, texts::kHasNoneCapital);
+        }
+    }
+
+    // n < 0, odd: falls on each side of the pole.
+    void powerNegativeOdd(const Ends& d, std::optional<Side> side, SlotWriter& out)
+    {
+        if (side == Side::Left || side == Side::Right) {
+            out.show(slot::Picture3, false);
+            out.show(slot::Picture4, false);
+            out.text(slot::defobor, d.domain());
+            out.text(slot::lblDFinfo, d.domain());
+            out.text(slot::oborhodnot, closed(d.e2.r(), d.e1.r()));
+            out.text(slot::lblHFinfo, closed(d.e2.r(), d.e1.r()));
+            out.text(slot::lblHFmin, d.e2.shown());
+            out.text(slot::lblHFmax, d.e1.shown());
+            out.text(slot::klesajici, texts::kWholeDomain);
+            out.text(slot::lblMin, d.pointAtMax());
+            out.text(slot::lblMax, d.pointAtMin());
+            out.text(slot::vlastnosti, texts::kBoundedSummary);
+        } else if (side == Side::ContainsZero) {
+            // The two rays replace the axis without 0, which the natural domain showed in the same place.
+            out.show(slot::Picture3, false);
+            out.show(slot::Picture4, true);
+            out.text(slot::lblHFmin2, d.e1.r(8));
+            out.text(slot::lblHFmax2, d.e2.r(8));
+            out.text(slot::defobor, d.domainWithoutZero());
+            out.text(slot::lblDFinfo, d.domainWithoutZero());
+            const Piece range = join("(-oo ; ", d.e1.r(), "> + <", d.e2.r(), " ; oo)");
+            out.text(slot::oborhodnot, range);
+            out.text(slot::lblHFinfo, range);
+            out.text(slot::klesajici, join("<0 ; ", d.max.r(), ">"));
+            out.text(slot::lblMin, texts::kHasNoneCapital);
+            out.text(slot::lblMax, texts::kHasNoneCapital);
+        }
+    }
+
+} // namespace
+
+void analysePower(const PropertiesRequest& request, SlotWriter& out)
+{
+    const float n = request.params.a;
+    // An exponent that is not a number has no kind, and every text depends on the kind.
+    const std::optional<PowerClass> kind = classify(n);
+    if (!kind)
+        return;
+    powerNatural(*kind, out);
+    if (!request.ownDomain)
+        return;
+
+    const Ends d(request.dfMin, request.dfMax, n);
+    const std::optional<Side> side = sideOfZero(request.dfMin, request.dfMax);
+    switch (*kind) {
+    case PowerClass::Zero:
+        // The constant keeps its natural texts; only the domain is the restricted one.
+        out.text(slot::defobor, d.domain());
+        break;
+    case PowerClass::PositiveEven:
+        powerPositiveEven(d, side, out);
+        break;
+    case PowerClass::PositiveOdd:
+        powerPositiveOdd(d, side, n, request.params.b, out);
+        break;
+    case PowerClass::NegativeEven:
+        powerNegativeEven(d, side, out);
+        break;
+    case PowerClass::NegativeOdd:
+        powerNegativeOdd(d, side, out);
+        break;
+    }
+}
+
+void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
+{
+    const float n = request.params.a;
+
+    out.text(slot::defobor, texts::kNonNegativeRealsSpaced);
+    out.text(slot::lblDFinfo, texts::kNonNegativeRealsSpaced);
+    out.text(slot::oborhodnot, texts::kNonNegativeRealsSpaced);
+    out.text(slot::lblHFinfo, texts::kNonNegativeRealsSpaced);
+    out.text(slot::lblHFmin, texts::kZero);
+    out.text(slot::lblHFmax, texts::kPlusInfinity);
+    out.text(slot::vlastnosti, texts::kRootEmptySummary);
+    out.text(slot::rost, texts::kWholeDomainCapital);
+    out.text(slot::klesajici, texts::kIsNot);
+    out.text(slot::vrchol, texts::kOrigin);
+    out.text(slot::lblMin, texts::kHasNone);
+    out.text(slot::lblMax, texts::kHasNone);
+    out.show(slot::Picture2, false);
+    // The root takes the value 0 at x = 0, so the left end of the bar belongs to the range.
+    out.solid(slot::shPoint1, true);
+
+    // An index that is not a number gives no root: only the texts above hold for it.
+    if (!std::isfinite(n))
+        return;
+
+    if (n == 1)
+        out.text(slot::vlastnosti, texts::kRootLinearSummary);
+    if (n == 0) {
+        out.text(slot::vlastnosti, texts::kRootConstantSummary);
+        out.text(slot::vrchol, texts::kPointZeroOne);
+        out.text(slot::klesajici, texts::kIsNotCapital);
+        out.text(slot::rost, texts::kIsNotCapital);
+        out.text(slot::oborhodnot, texts::kOne);
+        out.text(slot::lblHFinfo, texts::kOne);
+        out.show(slot::Picture2, true);
+        out.text(slot::lblHF2, texts::kOne);
+        out.text(slot::lblMin, texts::kEveryXBlank);
+        out.text(slot::lblMax, texts::kEveryXBlank);
+    }
+    if (!request.ownDomain)
+        return;
+
+    out.show(slot::Picture2, false);
+    if (n == 0) {
+        // The 0th root is taken as the constant 1; 1/n is never formed for it.
+        const Ends d(request.dfMin, request.dfMax, 0.0);
+        out.text(slot::defobor, d.domain());
+        out.text(slot::lblDFinfo, d.domain());
+        out.text(slot::oborhodnot, texts::kOne);
+        out.text(slot::lblHFinfo, texts::kOne);
+        out.text(slot::vrchol, texts::kHasNoneCapital);
+        out.text(slot::rost, texts::kIsNotCapital);
+        out.text(slot::vlastnosti, texts::kRootConstantSummary);
+        out.show(slot::Picture2, true);
+        out.text(slot::lblHF2, texts::kOne);
+        out.text(slot::lblMin, texts::kEveryXBlank);
+        out.text(slot::lblMax, texts::kEveryXBlank);
+        return;
+    }
+
+    const Ends d(request.dfMin, request.dfMax, 1.0 / static_cast<double>(n));
+    if (n >= 1) {
+        out.text(slot::defobor, d.domain());
+        out.text(slot::lblDFinfo, d.domain());
+        out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
+        out.text(slot::lblHFinfo, closed(d.e1.r(), d.e2.r()));
+        out.text(slot::lblHFmin, d.e1.r());
+        out.text(slot::lblHFmax, d.e2.r());
+        out.text(slot::rost, texts::kWholeDomain);
+        out.text(slot::lblMax, point(d.max.shown(), d.e2.r()));
+        out.text(slot::lblMin, point(d.min.shown(), d.e1.r()));
+        out.text(slot::vlastnosti, texts::kRootRestrictedSummary);
+    } else {
+        out.text(slot::lblHFinfo, closed(d.e1.r(5), d.e2.r(5)));
+        out.text(slot::lblDFinfo, closed(rounded(d.dfMin, 5), rounded(d.dfMax, 5)));
+    }
+}
 
 } // namespace plotvik::analysis
