@@ -34,4 +34,31 @@ PropertySlots ShowFunctionProperties(const PropertiesRequest& request)
     return slots;
 }
 
+PropertySlots domainCheckSlots(bool restricted)
+{
+    PropertySlots slots;
+    analysis::SlotWriter out(slots);
+    out.solid(slot::shPoint1, restricted);
+    out.solid(slot::shPoint2, restricted);
+    if (!restricted) {
+        out.text(slot::lblHFinfo, "IR");
+        out.text(slot::lblDFinfo, "IR");
+        out.text(slot::lblHFmax, "oo");
+        out.text(slot::lblHFmin, "-oo");
+    }
+    return slots;
+}
+
+void overlaySlots(PropertySlots& base, const PropertySlots& later)
+{
+    for (const auto& [name, text] : later.texts)
+        base.texts[name] = text;
+    for (const auto& [name, shown] : later.shown)
+        base.shown[name] = shown;
+    for (const auto& [name, solid] : later.solid)
+        base.solid[name] = solid;
+    if (later.summaryLeftAligned)
+        base.summaryLeftAligned = later.summaryLeftAligned;
+}
+
 } // namespace plotvik

@@ -40,6 +40,14 @@ struct PropertiesRequest {
 /// The property texts of one function. Never fails: a value that cannot be computed leaves its slot unwritten.
 PropertySlots ShowFunctionProperties(const PropertiesRequest& request);
 
+/// What the windows' domain check writes before every drawing: with a restriction in force both end
+/// points of the value bar are solid; without one they are transparent and the info labels read
+/// "IR", the bar ends "-oo" and "oo".
+PropertySlots domainCheckSlots(bool restricted);
+
+/// Writes `later` over `base`, as a second analysis overwrites the targets of the first.
+void overlaySlots(PropertySlots& base, const PropertySlots& later);
+
 } // namespace plotvik
 
 namespace plotvik::slot {

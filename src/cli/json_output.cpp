@@ -8,30 +8,30 @@ namespace plotvik::cli {
 
 namespace {
 
-/// The shortest text that reads back as the same float, so 0.1f prints as 0.1.
-std::string jsonNumber(float value)
-{
-    if (!std::isfinite(value))
-        return "null";
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0f);
-    return std::string(buffer, result.ptr);
-}
-
-template <typename Map, typename Format> std::string jsonObject(const Map& map, Format format)
-{
-    std::string out = "{";
-    bool first = true;
-    for (const auto& [key, value] : map) {
-        out += first ? "" : ", ";
-        first = false;
-        out += jsonString(key);
-        out += ": ";
-        out += format(value);
+    /// The shortest text that reads back as the same float, so 0.1f prints as 0.1.
+    std::string jsonNumber(float value)
+    {
+        if (!std::isfinite(value))
+            return "null";
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0f);
+        return std::string(buffer, result.ptr);
     }
-    out += "}";
-    return out;
-}
+
+    template <typename Map, typename Format> std::string jsonObject(const Map& map, Format format)
+    {
+        std::string out = "{";
+        bool first = true;
+        for (const auto& [key, value] : map) {
+            out += first ? "" : ", ";
+            first = false;
+            out += jsonString(key);
+            out += ": ";
+            out += format(value);
+        }
+        out += "}";
+        return out;
+    }
 
 } // namespace
 

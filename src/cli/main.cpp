@@ -4,6 +4,7 @@
 #include "cli/json_output.h"
 #include "cli/render_options.h"
 #include "model/domain_rules.h"
+#include "model/number_text.h"
 #include "model/parameter_rules.h"
 #include "render/plot.h"
 #include "ui/widgets/graph_canvas.h"
@@ -110,6 +111,14 @@ bool writeSvg(const PlotRequest& request, const RenderOptions& options, const QP
     return file.error() == QFile::NoError;
 }
 
+/// The renderer speaks in one clear line; the platform's chatter (e.g. about a missing runtime folder
+/// on a headless machine) is not for its users. Critical and fatal messages still get through.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << "\n";
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,6 +136,7 @@ int main(int argc, char* argv[])
     // The renderer needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
     QApplication application(argc, argv);
 
     const PlotRequest request = requestFrom(options);
@@ -141,11 +151,15 @@ int main(int argc, char* argv[])
     }
 
     GraphCanvas canvas;
-    canvas.setLogicalDpi(kPictureDpi);
-    canvas.setTwipsSize(options.sizeTwips, options.sizeTwips);
+    canvas.setForcedDpi(kPictureDpi);
+    canvas.setFixedTwipsSize(options.sizeTwips, options.sizeTwips);
     GraphState state;
     GraphColors colours {};
-    const PlotResult result = DrawFunctionGraph(canvas, state, colours, FamilyColors {}, request);
+    PlotResult result = DrawFunctionGraph(canvas, state, colours, FamilyColors {}, request);
+    // The window's domain check writes its slots before the drawing, and the analysis writes over them.
+    PropertySlots shown = domainCheckSlots(request.ownDomain);
+    overlaySlots(shown, result.properties);
+    result.properties = std::move(shown);
 
     if (options.format == PictureFormat::Png || options.format == PictureFormat::Bmp) {
         if (!writeRaster(canvas, options))

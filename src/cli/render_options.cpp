@@ -12,97 +12,97 @@ namespace plotvik::cli {
 
 namespace {
 
-const std::set<std::string>& valueOptions()
-{
-    static const std::set<std::string> kOptions { "--family", "--a", "--b", "--c", "--d", "--min", "--max", "--level",
-        "--quality", "--size", "--out" };
-    return kOptions;
-}
+    const std::set<std::string>& valueOptions()
+    {
+        static const std::set<std::string> kOptions { "--family", "--a", "--b", "--c", "--d", "--min", "--max",
+            "--level", "--quality", "--size", "--out" };
+        return kOptions;
+    }
 
-const std::set<std::string>& flagOptions()
-{
-    static const std::set<std::string> kFlags { "--fast", "--asymptotes", "--json", "--help", "-h" };
-    return kFlags;
-}
+    const std::set<std::string>& flagOptions()
+    {
+        static const std::set<std::string> kFlags { "--fast", "--asymptotes", "--json", "--help", "-h" };
+        return kFlags;
+    }
 
-std::string lowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return text;
-}
+    std::string lowerCase(std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        return text;
+    }
 
-/// A number typed with a comma or a full stop; the message names the option on failure.
-std::optional<double> number(const std::string& option, const std::string& text, std::string& error)
-{
-    const auto value = localeNumber(text);
-    if (!value)
-        error = option + ": '" + text + "' is not a number";
-    return value;
-}
+    /// A number typed with a comma or a full stop; the message names the option on failure.
+    std::optional<double> number(const std::string& option, const std::string& text, std::string& error)
+    {
+        const auto value = localeNumber(text);
+        if (!value)
+            error = option + ": '" + text + "' is not a number";
+        return value;
+    }
 
-std::optional<int> wholeNumber(const std::string& option, const std::string& text, std::string& error)
-{
-    const auto value = number(option, text, error);
-    if (!value)
-        return std::nullopt;
-    if (*value != std::floor(*value) || std::fabs(*value) > 1e9) {
-        error = option + ": '" + text + "' is not a whole number";
+    std::optional<int> wholeNumber(const std::string& option, const std::string& text, std::string& error)
+    {
+        const auto value = number(option, text, error);
+        if (!value)
+            return std::nullopt;
+        if (*value != std::floor(*value) || std::fabs(*value) > 1e9) {
+            error = option + ": '" + text + "' is not a whole number";
+            return std::nullopt;
+        }
+        return static_cast<int>(*value);
+    }
+
+    std::optional<float> singleParameter(const std::string& option, const std::string& text, std::string& error)
+    {
+        const auto value = number(option, text, error);
+        if (!value)
+            return std::nullopt;
+        if (std::fabs(*value) > std::numeric_limits<float>::max()) {
+            error = option + ": '" + text + "' is too large";
+            return std::nullopt;
+        }
+        return static_cast<float>(*value);
+    }
+
+    std::optional<std::int16_t> wholeParameter(const std::string& option, const std::string& text, std::string& error)
+    {
+        const auto value = number(option, text, error);
+        if (!value)
+            return std::nullopt;
+        const auto whole = toWholeParameter(*value);
+        if (!whole)
+            error = option + ": '" + text + "' is out of range (-32768 to 32767)";
+        return whole;
+    }
+
+    std::optional<FunctionFamily> familyArgument(const std::string& text, std::string& error)
+    {
+        if (const auto byName = familyFromEnglishName(lowerCase(text)))
+            return byName;
+        if (text.size() == 1 && text[0] >= '1' && text[0] <= '7')
+            return familyFromCode(text[0] - '0');
+        error = "--family: unknown family '" + text
+            + "' (use 1..7 or linear, quadratic, power, exponential, logarithmic, root, linear-fractional)";
         return std::nullopt;
     }
-    return static_cast<int>(*value);
-}
 
-std::optional<float> singleParameter(const std::string& option, const std::string& text, std::string& error)
-{
-    const auto value = number(option, text, error);
-    if (!value)
-        return std::nullopt;
-    if (std::fabs(*value) > std::numeric_limits<float>::max()) {
-        error = option + ": '" + text + "' is too large";
-        return std::nullopt;
-    }
-    return static_cast<float>(*value);
-}
-
-std::optional<std::int16_t> wholeParameter(const std::string& option, const std::string& text, std::string& error)
-{
-    const auto value = number(option, text, error);
-    if (!value)
-        return std::nullopt;
-    const auto whole = toWholeParameter(*value);
-    if (!whole)
-        error = option + ": '" + text + "' is out of range (-32768 to 32767)";
-    return whole;
-}
-
-std::optional<FunctionFamily> familyArgument(const std::string& text, std::string& error)
-{
-    if (const auto byName = familyFromEnglishName(lowerCase(text)))
-        return byName;
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '7')
-        return familyFromCode(text[0] - '0');
-    error = "--family: unknown family '" + text
-        + "' (use 1..7 or linear, quadratic, power, exponential, logarithmic, root, linear-fractional)";
-    return std::nullopt;
-}
-
-PictureFormat formatOf(const std::string& path)
-{
-    const auto dot = path.find_last_of('.');
-    const auto slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    PictureFormat formatOf(const std::string& path)
+    {
+        const auto dot = path.find_last_of('.');
+        const auto slash = path.find_last_of('/');
+        if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+            return PictureFormat::None;
+        const std::string extension = lowerCase(path.substr(dot + 1));
+        if (extension == "png")
+            return PictureFormat::Png;
+        if (extension == "bmp")
+            return PictureFormat::Bmp;
+        if (extension == "svg")
+            return PictureFormat::Svg;
         return PictureFormat::None;
-    const std::string extension = lowerCase(path.substr(dot + 1));
-    if (extension == "png")
-        return PictureFormat::Png;
-    if (extension == "bmp")
-        return PictureFormat::Bmp;
-    if (extension == "svg")
-        return PictureFormat::Svg;
-    return PictureFormat::None;
-}
+    }
 
-bool isOpenEnd(const std::string& text) { return text == "n" || text == "-n" || text == "N" || text == "-N"; }
+    bool isOpenEnd(const std::string& text) { return text == "n" || text == "-n" || text == "N" || text == "-N"; }
 
 } // namespace
 

@@ -49,3 +49,30 @@ namespace {
 
 } // namespace
 } // namespace plotvik::analysis
+
+namespace plotvik {
+namespace {
+
+    TEST(DomainCheckSlots, AnalysisWritesOverTheDomainCheck)
+    {
+        PropertySlots natural = domainCheckSlots(false);
+        EXPECT_EQ(natural.texts.at("lblHFinfo"), "IR");
+        EXPECT_EQ(natural.texts.at("lblHFmin"), "-oo");
+        EXPECT_FALSE(natural.solid.at("shPoint2"));
+
+        PropertySlots analysis;
+        analysis.texts["lblHFinfo"] = "<-1 ; oo)";
+        analysis.solid["shPoint1"] = true;
+        overlaySlots(natural, analysis);
+        EXPECT_EQ(natural.texts.at("lblHFinfo"), "<-1 ; oo)");
+        EXPECT_EQ(natural.texts.at("lblDFinfo"), "IR");
+        EXPECT_TRUE(natural.solid.at("shPoint1"));
+        EXPECT_FALSE(natural.solid.at("shPoint2"));
+
+        const PropertySlots restricted = domainCheckSlots(true);
+        EXPECT_TRUE(restricted.texts.empty());
+        EXPECT_TRUE(restricted.solid.at("shPoint1") && restricted.solid.at("shPoint2"));
+    }
+
+} // namespace
+} // namespace plotvik

@@ -1,0 +1,158 @@
+// Drawing speed of the graph canvas: whole plots as the windows run them, against the floor of the same
+// curve handed to a painter as one polyline.
+
+#include "render/graph_state.h"
+#include "render/plot.h"
+#include "render/recording_canvas.h"
+#include "ui/widgets/canvas_painting.h"
+#include "ui/widgets/graph_canvas.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace plotvik;
+
+// The function window's canvas as designed, at the resolution the pictures are made at.
+constexpr double kCanvasTwips = 7000;
+constexpr double kDpi = 96;
+
+PlotRequest linearQ3()
+{
+    PlotRequest request;
+    request.family = FunctionFamily::Linear;
+    request.level = 1;
+    request.xMin = -10;
+    request.xMax = 10;
+    request.params = FunctionParams { 1, 0, 0, 0 };
+    request.quality = 3;
+    request.unitsAcross = 20;
+    return request;
+}
+
+PlotRequest hyperbolaWithAsymptotes()
+{
+    PlotRequest request;
+    request.family = FunctionFamily::LinearFractional;
+    request.level = 1;
+    request.xMin = -10;
+    request.xMax = 10;
+    request.params = FunctionParams { 0, 1, 1, 0 };
+    request.showAsymptotes = true;
+    request.quality = 3;
+    request.unitsAcross = 20;
+    return request;
+}
+
+PlotRequest quadraticFastQ3()
+{
+    PlotRequest request;
+    request.family = FunctionFamily::Quadratic;
+    request.level = 1;
+    request.xMin = -10;
+    request.xMax = 10;
+    request.params = FunctionParams { 1, -4, 3, 0 };
+    request.quality = 3;
+    request.fast = true;
+    request.unitsAcross = 20;
+    return request;
+}
+
+void prepare(GraphCanvas& canvas)
+{
+    canvas.setForcedDpi(kDpi);
+    canvas.setFixedTwipsSize(kCanvasTwips, kCanvasTwips);
+}
+
+/// The number of curve lines of a plot, taken from a recording of it.
+std::size_t curveLines(const PlotRequest& request)
+{
+    RecordingCanvas recording(kCanvasTwips, kCanvasTwips);
+    GraphState state;
+    GraphColors colours {};
+    const FamilyColors stored;
+    DrawFunctionGraph(recording, state, colours, stored, request);
+    return recording.linesOfColour(colours[CurveColour]).size();
+}
+
+void drawPlot(benchmark::State& benchState, const PlotRequest& request)
+{
+    GraphCanvas canvas;
+    prepare(canvas);
+    GraphState state;
+    GraphColors colours {};
+    const FamilyColors stored;
+    for (auto _ : benchState) {
+        DrawFunctionGraph(canvas, state, colours, stored, request);
+        // Reading the picture writes whatever is still pending.
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    benchState.counters["curve_lines"] = static_cast<double>(curveLines(request));
+}
+
+void DrawLinearQ3(benchmark::State& state) { drawPlot(state, linearQ3()); }
+
+void FloorPolylineQ3(benchmark::State& benchState)
+{
+    // The curve of DrawLinearQ3, recorded once and converted to the same pixels.
+    RecordingCanvas recording(kCanvasTwips, kCanvasTwips);
+    GraphState state;
+    GraphColors colours {};
+    const FamilyColors stored;
+    DrawFunctionGraph(recording, state, colours, stored, linearQ3());
+    const TwipsScale scale(kDpi);
+    std::vector<QPolygonF> polylines;
+    std::size_t lines = 0;
+    for (const Polyline& polyline : recording.polylines(colours[CurveColour])) {
+        QPolygonF points;
+        for (const PointT& point : polyline.points)
+            points.append(scale.toPixels(point));
+        lines += polyline.points.size() - 1;
+        polylines.push_back(points);
+    }
+
+    const int side = qRound(scale.toPixels(kCanvasTwips));
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QPen pen = canvasPen(Qt::red);
+    for (auto _ : benchState) {
+        QPainter painter(&image);
+        painter.setPen(pen);
+        for (const QPolygonF& points : polylines)
+            painter.drawPolyline(points);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    benchState.counters["curve_lines"] = static_cast<double>(lines);
+}
+
+void DrawHyperbolaAsymptotes(benchmark::State& state) { drawPlot(state, hyperbolaWithAsymptotes()); }
+
+void DrawQuadraticFastQ3(benchmark::State& state) { drawPlot(state, quadraticFastQ3()); }
+
+BENCHMARK(DrawLinearQ3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorPolylineQ3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawHyperbolaAsymptotes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawQuadraticFastQ3)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The canvas is a widget; the benchmarks need no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

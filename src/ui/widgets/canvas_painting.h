@@ -1,0 +1,141 @@
+#pragma once
+
+#include "render/canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QPen>
+#include <QPointF>
+#include <QPolygonF>
+
+class QPainter;
+
+namespace plotvik {
+
+/// The colour a canvas colour stands for. Plain colours are &H00BBGGRR (the top byte is ignored);
+/// system colour codes &H800000nn take the palette's colour for the Windows system colour index nn:
+///
+/// | nn | Windows name            | palette colour            |
+/// |----|-------------------------|---------------------------|
+/// |  0 | scroll bar              | Button                    |
+/// |  1 | desktop                 | Dark                      |
+/// |  2 | active caption          | Highlight                 |
+/// |  3 | inactive caption        | Inactive Highlight        |
+/// |  4 | menu                    | Window                    |
+/// |  5 | window                  | Base                      |
+/// |  6 | window frame            | Shadow                    |
+/// |  7 | menu text               | WindowText                |
+/// |  8 | window text             | Text                      |
+/// |  9 | caption text            | HighlightedText           |
+/// | 10 | active border           | Button                    |
+/// | 11 | inactive border         | Button                    |
+/// | 12 | application workspace   | Dark (as an MDI area)     |
+/// | 13 | highlight               | Highlight                 |
+/// | 14 | highlighted text        | HighlightedText           |
+/// | 15 | button face             | Button                    |
+/// | 16 | button shadow           | Dark                      |
+/// | 17 | grey (disabled) text    | Disabled Text             |
+/// | 18 | button text             | ButtonText                |
+/// | 19 | inactive caption text   | Inactive HighlightedText  |
+/// | 20 | button highlight        | Light                     |
+/// | 21 | 3-D dark shadow         | Shadow                    |
+/// | 22 | 3-D light               | Midlight                  |
+/// | 23 | tooltip text            | ToolTipText               |
+/// | 24 | tooltip background      | ToolTipBase               |
+/// | 26 | hot-tracked item (link) | Link                      |
+/// | 27 | active caption gradient | Highlight                 |
+/// | 28 | inactive caption grad.  | Inactive Highlight        |
+/// | 29 | menu highlight          | Highlight                 |
+/// | 30 | menu bar                | Window                    |
+///
+/// Any other index (25, above 30) is black, which is what Windows answers for an index it does not know.
+QColor resolveColour(Colour colour, const QPalette& palette);
+
+/// Twips to pixels: pixels = twips * dpi / 1440, times the device pixel ratio when the target counts
+/// device pixels. The dpi is in the target's coordinate units (logical pixels for a widget's painter,
+/// image pixels for an image without a device pixel ratio).
+class TwipsScale {
+public:
+    explicit TwipsScale(double dpi = 96, double devicePixelRatio = 1)
+        : m_pixelsPerTwip(dpi * devicePixelRatio / kTwipsPerInch)
+    {
+    }
+
+    double pixelsPerTwip() const { return m_pixelsPerTwip; }
+    /// May miss a whole pixel by a rounding error (1440 twips at 96 dpi can give 95.99999999999999); the
+    /// line rasterizer and the image size rounding allow for that.
+    double toPixels(double twips) const { return twips * m_pixelsPerTwip; }
+    QPointF toPixels(PointT point) const { return { point.x * m_pixelsPerTwip, point.y * m_pixelsPerTwip }; }
+
+    static constexpr double kTwipsPerInch = 1440;
+
+private:
+    double m_pixelsPerTwip;
+};
+
+/// The font of the tick labels: Tahoma 8.25 pt (a sans-serif stand-in where Tahoma is missing). Its point
+/// size is read in twips (1 pt = 20 twips), so the labels scale with the canvas, not with the device.
+QFont defaultLabelFont();
+
+/// Paints the visible tick labels over whatever the painter shows: each label's text right-aligned (or
+/// left-aligned when the label says so) at the top of its box, in its colour, with a transparent
+/// background. The painter's state is restored afterwards.
+void paintTickLabels(QPainter& painter, const TickLabelArray& labels, const TwipsScale& scale, const QPalette& palette,
+    const QFont& font);
+
+/// The pen every canvas line is drawn with by a painter: one pixel wide whatever the painter's transform.
+QPen canvasPen(const QColor& colour);
+
+/// Consecutive lines of one colour, each starting where the previous one ended, gathered into one
+/// polyline for a painter, so a curve of thousands of samples costs one drawing call instead of thousands.
+class PolylineBatch {
+public:
+    /// Adds a line (in the painter's units). Returns false, adding nothing, when the line does not continue
+    /// the pending polyline; the caller then draws the pending one and adds the line again.
+    bool tryAppend(QPointF from, QPointF to, Colour colour);
+    bool empty() const { return m_points.isEmpty(); }
+    /// Draws the pending polyline with the canvas pen (setting the painter's pen) and empties the batch.
+    void drawOn(QPainter& painter, const QPalette& palette);
+    /// Forgets the pending polyline without drawing it.
+    void discard() { m_points.clear(); }
+
+private:
+    QPolygonF m_points;
+    Colour m_colour = 0;
+};
+
+/// Writes one-pixel lines straight into the pixels of a 32-bit image.
+///
+/// A line from `from` to `to` (device pixels; pixel (i, j) covers [i, i+1) x [j, j+1)) gets both end pixels
+/// and, along its longer axis, one pixel per column (row): where it crosses the column's (row's) centre, or
+/// its end within the end columns. So lines that share an end share that end's pixel and a polyline has
+/// no gap however short its segments are, and a line's pixels never depend on what was drawn before.
+/// Pixels outside the image are skipped; a line with a non-finite end draws nothing.
+///
+/// The writer takes the image's pixel memory once; until it is destroyed the image must not be copied,
+/// resized, painted on or destroyed. An image of another format is left alone.
+class LineRasterizer {
+public:
+    explicit LineRasterizer(QImage& image);
+
+    /// `startDrawn`: the line continues one that ended at `from`, whose pixel is therefore written already.
+    void line(QPointF from, QPointF to, QRgb colour, bool startDrawn = false);
+
+private:
+    void fillRow(int row, int firstColumn, int lastColumn, QRgb colour);
+    void fillColumn(int column, int firstRow, int lastRow, QRgb colour);
+    void plot(int x, int y, QRgb colour)
+    {
+        if (x >= 0 && x < m_width && y >= 0 && y < m_height)
+            reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(y) * m_bytesPerLine)[x] = colour;
+    }
+
+    uchar* m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace plotvik
