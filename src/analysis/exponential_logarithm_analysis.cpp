@@ -1,4 +1,5 @@
 #include "analysis/family_analysis.h"
+#include "analysis/property_texts.h"
 
 #include <cmath>
 #include <limits>
@@ -6,42 +7,6 @@
 
 namespace plotvik::analysis {
 namespace {
-
-    namespace texts {
-        inline constexpr std::string_view kLineBreak = "\r\n";
-        inline constexpr std::string_view kWholeDomain = "v celém Df";
-        inline constexpr std::string_view kIsNot = "Není";
-        inline constexpr std::string_view kHasNone = "Nemá";
-        inline constexpr std::string_view kMinimumCaption = " Minimum v:";
-        inline constexpr std::string_view kMaximumCaption = " Maximum v:";
-        inline constexpr std::string_view kZero = "0";
-        inline constexpr std::string_view kPlusInfinity = "oo";
-        inline constexpr std::string_view kMinusInfinity = "-oo";
-        inline constexpr std::string_view kReals = "IR";
-        inline constexpr std::string_view kPositiveRealsSpaced = "(0 ; oo)";
-
-        inline constexpr std::string_view kExpDomain = "IR ";
-        inline constexpr std::string_view kExpRange = "(0;oo)";
-        inline constexpr std::string_view kExpIncreasingSummary
-            = "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá. Graf prochází bodem [0;1]. "
-              "Osa x je asymptotou grafu.";
-        inline constexpr std::string_view kExpDecreasingSummary
-            = "Funkce není sudá ani lichá. Funkce je zdola omezená. Je klesající tedy prostá. Graf prochází bodem "
-              "[0;1]. Osa x je asymptotou grafu.";
-        inline constexpr std::string_view kExpBoundedDecreasingSummary
-            = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá. Osa x je asymptotou grafu.";
-
-        inline constexpr std::string_view kLogDomain = "(0;oo) ";
-        inline constexpr std::string_view kLogUnbounded = "Není sudá ani lichá. Funkce není omezená zdola ani shora.";
-        inline constexpr std::string_view kLogIncreasingThroughPoint
-            = "Je rostoucí tedy prostá. Graf prochází bodem [1;0].";
-        inline constexpr std::string_view kLogDecreasingThroughPoint
-            = "Je klesající tedy prostá. Graf prochází bodem [1;0].";
-        inline constexpr std::string_view kLogAsymptote = "Osa Y je asymptotou grafu.";
-        inline constexpr std::string_view kLogBounded = "Není sudá ani lichá. Funkce je omezená.";
-        inline constexpr std::string_view kLogIncreasing = "Je rostoucí tedy prostá.";
-        inline constexpr std::string_view kLogDecreasing = "Je klesající tedy prostá.";
-    } // namespace texts
 
     // Which way the function runs. Bases that give no real monotonic function (1 for the logarithm, 0 and
     // below, NaN) have no trend, and no text that depends on the trend is written for them.
@@ -105,16 +70,16 @@ void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
     const Trend trend = trendOf(a);
     if (trend != Trend::None) {
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::defobor, texts::kExpDomain);
-        out.text(slot::oborhodnot, texts::kExpRange);
+        out.text(slot::defobor, texts::kRealsTrailingBlank);
+        out.text(slot::oborhodnot, texts::kPositiveReals);
         out.text(slot::vlastnosti, increasing ? texts::kExpIncreasingSummary : texts::kExpDecreasingSummary);
         // The summary is one long sentence chain, which reads badly centred.
         out.summaryLeftAligned();
-        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNot);
-        out.text(slot::klesajici, increasing ? texts::kIsNot : texts::kWholeDomain);
-        out.text(slot::lblMin, texts::kHasNone);
-        out.text(slot::lblMax, texts::kHasNone);
-        out.text(slot::vrchol, texts::kHasNone);
+        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
+        out.text(slot::klesajici, increasing ? texts::kIsNotCapital : texts::kWholeDomain);
+        out.text(slot::lblMin, texts::kHasNoneCapital);
+        out.text(slot::lblMax, texts::kHasNoneCapital);
+        out.text(slot::vrchol, texts::kHasNoneCapital);
     }
     out.text(slot::lblMinP, texts::kMinimumCaption);
     out.text(slot::lblMaxP, texts::kMaximumCaption);
@@ -157,17 +122,17 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
     const Trend trend = trendOf(a);
     const bool increasing = trend == Trend::Increasing;
     if (trend != Trend::None) {
-        out.text(slot::defobor, texts::kLogDomain);
+        out.text(slot::defobor, texts::kPositiveRealsTrailingBlank);
         out.text(slot::oborhodnot, texts::kReals);
         out.text(slot::vlastnosti,
             join(texts::kLogUnbounded, texts::kLineBreak,
                 increasing ? texts::kLogIncreasingThroughPoint : texts::kLogDecreasingThroughPoint, texts::kLineBreak,
                 texts::kLogAsymptote));
-        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNot);
-        out.text(slot::klesajici, increasing ? texts::kIsNot : texts::kWholeDomain);
-        out.text(slot::lblMin, texts::kHasNone);
-        out.text(slot::lblMax, texts::kHasNone);
-        out.text(slot::vrchol, texts::kHasNone);
+        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
+        out.text(slot::klesajici, increasing ? texts::kIsNotCapital : texts::kWholeDomain);
+        out.text(slot::lblMin, texts::kHasNoneCapital);
+        out.text(slot::lblMax, texts::kHasNoneCapital);
+        out.text(slot::vrchol, texts::kHasNoneCapital);
     }
     out.text(slot::lblHFmin, texts::kMinusInfinity);
     out.text(slot::lblHFmax, texts::kPlusInfinity);
@@ -189,7 +154,7 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
     const Piece y2 = shownEnd(ends.e2);
     out.text(slot::lblHFinfo, increasing ? closed(y1, y2) : closed(y2, y1));
     writeRestrictedValues(ends, trend, out);
-    out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNot);
+    out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
     out.text(slot::vlastnosti,
         join(texts::kLogBounded, texts::kLineBreak, increasing ? texts::kLogIncreasing : texts::kLogDecreasing,
             texts::kLineBreak, texts::kLogAsymptote));

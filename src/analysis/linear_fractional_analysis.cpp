@@ -1,4 +1,5 @@
 #include "analysis/family_analysis.h"
+#include "analysis/property_texts.h"
 
 #include <cmath>
 #include <limits>
@@ -6,24 +7,6 @@
 
 namespace plotvik::analysis {
 namespace {
-
-    namespace texts {
-        inline constexpr std::string_view kLineBreak = "\r\n";
-        inline constexpr std::string_view kCentreCaption = "Střed v: ";
-        inline constexpr std::string_view kNone = "není";
-        inline constexpr std::string_view kHasNone = "nemá";
-        inline constexpr std::string_view kMinusInfinity = "-oo";
-        inline constexpr std::string_view kPlusInfinity = "oo";
-        inline constexpr std::string_view kSignedPlusInfinity = "+oo";
-        inline constexpr std::string_view kRealsWithout = "IR \\ {";
-        inline constexpr std::string_view kHyperbola = "Grafem je hyperbola.";
-        inline constexpr std::string_view kHyperbolaPiece = "Grafem je část hyperboly.";
-        inline constexpr std::string_view kUnbounded = "Není omezená shora ani zdola.";
-        inline constexpr std::string_view kBounded = "Je omezená shora i zdola.";
-        inline constexpr std::string_view kOneToOne = "Je prostá.";
-        inline constexpr std::string_view kAsymptotesX = "Asymptoty x= ";
-        inline constexpr std::string_view kAsymptotesY = "   , y= ";
-    } // namespace texts
 
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -70,7 +53,7 @@ namespace {
 
     Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
     Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
-    Piece realsWithout(const Piece& value) { return join(texts::kRealsWithout, value, "}"); }
+    Piece realsWithout(const Piece& value) { return join(texts::kRealsWithoutOpening, value, "}"); }
     Piece asymptotes(const Piece& x0, const Piece& y0)
     {
         return join(texts::kAsymptotesX, x0, texts::kAsymptotesY, y0);
@@ -88,13 +71,13 @@ namespace {
         out.text(slot::oborhodnot, realsWithout(y0));
         out.text(slot::lblHFinfo, realsWithout(y0));
         out.text(slot::vlastnosti,
-            join(texts::kHyperbola, texts::kLineBreak, texts::kUnbounded, texts::kLineBreak, texts::kOneToOne,
+            join(texts::kHyperbola, texts::kLineBreak, texts::kUnboundedBothWays, texts::kLineBreak, texts::kIsOneToOne,
                 texts::kLineBreak, asymptotes(x0, y0)));
         const Piece branches
             = join("(", texts::kMinusInfinity, " ; ", x0, ") + (", x0, " ; ", texts::kPlusInfinity, ")");
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::rost, increasing ? branches : Piece(texts::kNone));
-        out.text(slot::klesajici, increasing ? Piece(texts::kNone) : branches);
+        out.text(slot::rost, increasing ? branches : Piece(texts::kIsNot));
+        out.text(slot::klesajici, increasing ? Piece(texts::kIsNot) : branches);
         out.text(slot::vrchol, point(x0, y0));
         out.text(slot::lblMin, texts::kHasNone);
         out.text(slot::lblMax, texts::kHasNone);
@@ -119,12 +102,12 @@ namespace {
         out.text(slot::oborhodnot, realsWithout(y0));
         out.text(slot::lblHFinfo, realsWithout(y0));
         out.text(slot::vlastnosti,
-            join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kUnbounded, texts::kLineBreak, texts::kOneToOne,
-                texts::kLineBreak, asymptotes(x0, y0)));
+            join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kUnboundedBothWays, texts::kLineBreak,
+                texts::kIsOneToOne, texts::kLineBreak, asymptotes(x0, y0)));
         const Piece branches = join("<", low, " ; ", x0, ") + (", x0, " ; ", high, ">");
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::klesajici, increasing ? Piece(texts::kNone) : branches);
-        out.text(slot::rost, increasing ? branches : Piece(texts::kNone));
+        out.text(slot::klesajici, increasing ? Piece(texts::kIsNot) : branches);
+        out.text(slot::rost, increasing ? branches : Piece(texts::kIsNot));
         out.text(slot::vrchol, point(x0, y0));
         out.text(slot::lblMin, texts::kHasNone);
         out.text(slot::lblMax, texts::kHasNone);
@@ -157,15 +140,16 @@ namespace {
         out.text(slot::oborhodnot, range);
         out.text(slot::lblHFinfo, range);
         out.text(slot::vlastnosti,
-            join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kBounded, texts::kLineBreak, texts::kOneToOne));
+            join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kBoundedBothWays, texts::kLineBreak,
+                texts::kIsOneToOne));
         if (increasing) {
             out.text(slot::rost, domain);
-            out.text(slot::klesajici, texts::kNone);
+            out.text(slot::klesajici, texts::kIsNot);
             out.text(slot::lblMin, point(low, single(lo)));
             out.text(slot::lblMax, point(high, single(hi)));
         } else {
             out.text(slot::klesajici, domain);
-            out.text(slot::rost, texts::kNone);
+            out.text(slot::rost, texts::kIsNot);
             out.text(slot::lblMin, point(high, single(lo)));
             out.text(slot::lblMax, point(low, single(hi)));
         }

@@ -1,4 +1,5 @@
 #include "analysis/family_analysis.h"
+#include "analysis/property_texts.h"
 
 #include <cmath>
 #include <limits>
@@ -6,33 +7,6 @@
 
 namespace plotvik::analysis {
 namespace {
-
-    namespace texts {
-        inline constexpr std::string_view kLineBreak = "\r\n";
-        inline constexpr std::string_view kReals = "IR";
-        inline constexpr std::string_view kNone = "není";
-        inline constexpr std::string_view kHasNone = "nemá";
-        inline constexpr std::string_view kWholeDomain = "v celém Df";
-        inline constexpr std::string_view kEveryX = "v každém x z Df";
-        inline constexpr std::string_view kMinimumCaption = " Minimum v:";
-        inline constexpr std::string_view kMaximumCaption = " Maximum v:";
-        inline constexpr std::string_view kPlusInfinity = "oo";
-        inline constexpr std::string_view kMinusInfinity = "-oo";
-
-        inline constexpr std::string_view kLineThroughPoint = "Grafem je přímka procházející bodem: [0;";
-        inline constexpr std::string_view kLineUnbounded = "Není shora ani zdola omezená. Je to funkce prostá.";
-        inline constexpr std::string_view kLineParallel = "Grafem je přímka rovnoběžná s osou x.";
-        inline constexpr std::string_view kConstantThroughPoint = "Procházející bodem: [0;";
-        inline constexpr std::string_view kConstantBounded = "Je omezená. Je konstantní.";
-        inline constexpr std::string_view kLineBounded = "Funkce je shora i zdola omezená. Je to funkce prostá.";
-        inline constexpr std::string_view kLineOnly = "Grafem je přímka.";
-
-        inline constexpr std::string_view kBoundedBelow = "zdola omezená,";
-        inline constexpr std::string_view kUnboundedAbove = "není shora omezená";
-        inline constexpr std::string_view kBoundedAbove = "shora omezená,";
-        inline constexpr std::string_view kUnboundedBelow = "není zdola omezená";
-        inline constexpr std::string_view kBoundedBothWays = "Funkce je omezená shora i zdola.";
-    } // namespace texts
 
     // The sign of a parameter; a NaN has none, and no sign-dependent text is written for it.
     enum class Sign { Negative, Zero, Positive, Unknown };
@@ -92,8 +66,8 @@ namespace {
         case Sign::Positive:
             out.text(slot::oborhodnot, texts::kReals);
             out.text(slot::vlastnosti, lineThroughAxisPoint(b, texts::kLineUnbounded));
-            out.text(slot::rost, sign == Sign::Positive ? texts::kWholeDomain : texts::kNone);
-            out.text(slot::klesajici, sign == Sign::Negative ? texts::kWholeDomain : texts::kNone);
+            out.text(slot::rost, sign == Sign::Positive ? texts::kWholeDomain : texts::kIsNot);
+            out.text(slot::klesajici, sign == Sign::Negative ? texts::kWholeDomain : texts::kIsNot);
             out.text(slot::lblMin, texts::kHasNone);
             out.text(slot::lblMax, texts::kHasNone);
             break;
@@ -104,8 +78,8 @@ namespace {
             out.text(slot::vlastnosti,
                 join(texts::kLineParallel, texts::kLineBreak, texts::kConstantThroughPoint, value, "]",
                     texts::kLineBreak, texts::kConstantBounded));
-            out.text(slot::rost, texts::kNone);
-            out.text(slot::klesajici, texts::kNone);
+            out.text(slot::rost, texts::kIsNot);
+            out.text(slot::klesajici, texts::kIsNot);
             out.text(slot::lblMin, texts::kEveryX);
             out.text(slot::lblMax, texts::kEveryX);
             break;
@@ -205,6 +179,13 @@ namespace {
         }
         out.text(slot::oborhodnot, range);
         out.text(slot::lblHFinfo, range);
+        // On a ray the line is bounded on one side only; saying "shora i zdola" there would be false.
+        const std::string_view boundedness
+            = risesTowardsOpenEnd ? texts::kLineBoundedBelowOnly : texts::kLineBoundedAboveOnly;
+        if (bothNegative || bothPositive)
+            out.text(slot::vlastnosti, lines(texts::kLineOnly, boundedness));
+        else
+            out.text(slot::vlastnosti, lineThroughAxisPoint(b, boundedness));
     }
 
     // ---- quadratic function y = a·x² + b·x + c ----------------------------------------------------
@@ -272,7 +253,7 @@ namespace {
         const Piece yvText = rounded(vertex.y, 3);
         const Piece wholeDomain = closed(d1Text, d2Text);
 
-        out.text(slot::vlastnosti, texts::kBoundedBothWays);
+        out.text(slot::vlastnosti, texts::kFunctionBoundedBothWays);
         out.text(slot::defobor, wholeDomain);
         out.text(slot::lblDFinfo, wholeDomain);
 
@@ -317,11 +298,11 @@ namespace {
             // other way round.
             if ((position == Position::RightOfVertex) == (sign == Sign::Positive)) {
                 out.text(slot::rost, wholeDomain);
-                out.text(slot::klesajici, texts::kNone);
+                out.text(slot::klesajici, texts::kIsNot);
                 out.text(slot::lblMin, point(d1Text, loText));
                 out.text(slot::lblMax, point(d2Text, hiText));
             } else {
-                out.text(slot::rost, texts::kNone);
+                out.text(slot::rost, texts::kIsNot);
                 out.text(slot::klesajici, wholeDomain);
                 out.text(slot::lblMin, point(d2Text, loText));
                 out.text(slot::lblMax, point(d1Text, hiText));

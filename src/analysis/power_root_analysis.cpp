@@ -1,4 +1,5 @@
 #include "analysis/family_analysis.h"
+#include "analysis/property_texts.h"
 
 #include "model/number_text.h"
 
@@ -11,57 +12,6 @@
 
 namespace plotvik::analysis {
 namespace {
-
-    namespace texts {
-        inline constexpr std::string_view kReals = "IR";
-        inline constexpr std::string_view kRealsWithoutZero = "IR \\ {0}";
-        inline constexpr std::string_view kPositiveReals = "(0;oo)";
-        inline constexpr std::string_view kPositiveRealsSpaced = "(0 ; oo)";
-        inline constexpr std::string_view kNonNegativeReals = "<0;oo) ";
-        inline constexpr std::string_view kNonNegativeRealsSpaced = "<0 ; oo)";
-        inline constexpr std::string_view kOne = "{1}";
-        inline constexpr std::string_view kOneValue = "1";
-        inline constexpr std::string_view kUpToZero = "(-oo;0>";
-        inline constexpr std::string_view kFromZero = "<0;oo)";
-        inline constexpr std::string_view kOrigin = "[0;0]";
-        inline constexpr std::string_view kPointZeroOne = "[0;1]";
-        inline constexpr std::string_view kZero = "0";
-        inline constexpr std::string_view kPlusInfinity = "oo";
-        inline constexpr std::string_view kMinusInfinityBlank = "-oo ";
-
-        inline constexpr std::string_view kIsNot = "není";
-        inline constexpr std::string_view kIsNotCapital = "Není";
-        inline constexpr std::string_view kHasNone = "nemá";
-        inline constexpr std::string_view kHasNoneCapital = "Nemá";
-        inline constexpr std::string_view kWholeDomain = "v celém Df";
-        inline constexpr std::string_view kWholeDomainCapital = "V celém Df";
-        inline constexpr std::string_view kEveryX = "v každém x z Df";
-        inline constexpr std::string_view kEveryXBlank = " v každém x z Df";
-        inline constexpr std::string_view kAllX = "pro všechna x z Df";
-        inline constexpr std::string_view kAllXWithoutZero = "pro všechny x z IR \\ {0}";
-
-        inline constexpr std::string_view kEvenSummary
-            = "Funkce je sudá. Není prostá.\r\nJe omezena zdola, shora není.";
-        inline constexpr std::string_view kOddNegativeSummary
-            = "Funkce je lichá. Je prostá.\r\nNení omezena zdola ani shora.";
-        // The positive odd powers have no full stop after "prostá".
-        inline constexpr std::string_view kOddPositiveSummary
-            = "Funkce je lichá. Je prostá\r\nNení omezena zdola ani shora.";
-        inline constexpr std::string_view kConstantSummary
-            = "Grafem je přímka rovnoběžná s osou x.\r\nProcházející bodem: [0;1]\r\nJe omezená. Je konstantní.";
-        inline constexpr std::string_view kEvenBoundedSummary = "Funkce je sudá.\r\nFunkce je omezená shora i zdola";
-        inline constexpr std::string_view kBoundedSummary = "Funkce je omezená shora i zdola";
-        inline constexpr std::string_view kLineThroughPoint = "Grafem je přímka procházející bodem: [0;";
-        inline constexpr std::string_view kLineThroughPointEnd
-            = "]\r\nFunkce je shora i zdola omezená. Je to funkce prostá.";
-
-        inline constexpr std::string_view kRootEmptySummary = "";
-        inline constexpr std::string_view kRootLinearSummary = "Není shora ani zdola omezená. Je to funkce prostá.";
-        inline constexpr std::string_view kRootConstantSummary
-            = "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní.";
-        inline constexpr std::string_view kRootRestrictedSummary
-            = "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá.";
-    } // namespace texts
 
     // ---- numbers ---------------------------------------------------------------------------------------
 
@@ -200,23 +150,25 @@ namespace {
 
     constexpr std::array<NaturalPowerTexts, 5> kNaturalPower { {
         // n < 0, even
-        { texts::kRealsWithoutZero, texts::kPositiveReals, texts::kEvenSummary, texts::kUpToZero, texts::kFromZero,
-            texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kPositiveRealsSpaced,
-            texts::kRealsWithoutZero, texts::kZero, texts::kPlusInfinity },
+        { texts::kRealsWithoutZero, texts::kPositiveReals, texts::kPowerEvenSummary, texts::kNonPositiveReals,
+            texts::kNonNegativeReals, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital,
+            texts::kPositiveRealsSpaced, texts::kRealsWithoutZero, texts::kZero, texts::kPlusInfinity },
         // n < 0, odd
-        { texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kOddNegativeSummary, texts::kIsNot,
+        { texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kPowerOddNegativeSummary, texts::kIsNot,
             texts::kAllXWithoutZero, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital,
-            texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kMinusInfinityBlank, texts::kPlusInfinity },
+            texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kMinusInfinityTrailingBlank,
+            texts::kPlusInfinity },
         // n = 0
-        { texts::kReals, texts::kOne, texts::kConstantSummary, texts::kIsNot, texts::kIsNot, texts::kEveryX,
-            texts::kEveryX, texts::kHasNone, texts::kOne, std::nullopt, std::nullopt, std::nullopt },
+        { texts::kReals, texts::kOneSet, texts::kPowerConstantSummary, texts::kIsNot, texts::kIsNot, texts::kEveryX,
+            texts::kEveryX, texts::kHasNone, texts::kOneSet, std::nullopt, std::nullopt, std::nullopt },
         // n > 0, even
-        { texts::kReals, texts::kNonNegativeReals, texts::kEvenSummary, texts::kFromZero, texts::kUpToZero,
-            texts::kOrigin, texts::kHasNoneCapital, texts::kOrigin, texts::kNonNegativeRealsSpaced, std::nullopt,
-            texts::kZero, texts::kPlusInfinity },
+        { texts::kReals, texts::kNonNegativeRealsTrailingBlank, texts::kPowerEvenSummary, texts::kNonNegativeReals,
+            texts::kNonPositiveReals, texts::kOrigin, texts::kHasNoneCapital, texts::kOrigin,
+            texts::kNonNegativeRealsSpaced, std::nullopt, texts::kZero, texts::kPlusInfinity },
         // n > 0, odd
-        { texts::kReals, texts::kReals, texts::kOddPositiveSummary, texts::kAllX, texts::kIsNot, texts::kHasNoneCapital,
-            texts::kHasNoneCapital, texts::kHasNoneCapital, std::nullopt, std::nullopt, std::nullopt, std::nullopt },
+        { texts::kReals, texts::kReals, texts::kPowerOddPositiveSummary, texts::kAllX, texts::kIsNot,
+            texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital, std::nullopt, std::nullopt,
+            std::nullopt, std::nullopt },
     } };
 
     void writeIfGiven(SlotWriter& out, std::string_view slot, const std::optional<std::string_view>& text)
@@ -245,7 +197,7 @@ namespace {
             out.show(slot::Picture3, true);
         if (kind == PowerClass::Zero) {
             out.show(slot::Picture2, true);
-            out.text(slot::lblHF2, texts::kOneValue);
+            out.text(slot::lblHF2, texts::kOne);
         }
         writeIfGiven(out, slot::lblHFmin, t.barMin);
         writeIfGiven(out, slot::lblHFmax, t.barMax);
@@ -290,7 +242,7 @@ namespace {
             out.text(slot::lblMax, upperIsFarther ? d.pointAtMax() : d.pointAtMin());
             out.text(slot::vrchol, texts::kOrigin);
         }
-        out.text(slot::vlastnosti, texts::kEvenBoundedSummary);
+        out.text(slot::vlastnosti, texts::kPowerEvenBoundedSummary);
     }
 
     // n > 0, odd: rises on the whole domain.
@@ -312,7 +264,7 @@ namespace {
         if (exponent == 1 && side == Side::ContainsZero)
             out.text(slot::vlastnosti, join(texts::kLineThroughPoint, whole(b), texts::kLineThroughPointEnd));
         else
-            out.text(slot::vlastnosti, texts::kBoundedSummary);
+            out.text(slot::vlastnosti, texts::kFunctionBoundedBothWaysNoStop);
     }
 
     // n < 0, even: rises left of the pole, falls right of it; the values are positive.
@@ -329,7 +281,7 @@ namespace {
             out.text(slot::klesajici, texts::kIsNotCapital);
             out.text(slot::lblMin, d.pointAtMin());
             out.text(slot::lblMax, d.pointAtMax());
-            out.text(slot::vlastnosti, texts::kEvenBoundedSummary);
+            out.text(slot::vlastnosti, texts::kPowerEvenBoundedSummary);
         } else if (side == Side::Right) {
             out.text(slot::defobor, d.domain());
             out.text(slot::lblDFinfo, d.domain());
@@ -341,7 +293,7 @@ namespace {
             out.text(slot::klesajici, texts::kWholeDomain);
             out.text(slot::lblMin, d.pointAtMax());
             out.text(slot::lblMax, d.pointAtMin());
-            out.text(slot::vlastnosti, texts::kEvenBoundedSummary);
+            out.text(slot::vlastnosti, texts::kPowerEvenBoundedSummary);
         } else if (side == Side::ContainsZero) {
             const Value lo = lowerOf(d.e1, d.e2);
             out.text(slot::defobor, d.domainWithoutZero());
@@ -374,7 +326,7 @@ namespace {
             out.text(slot::klesajici, texts::kWholeDomain);
             out.text(slot::lblMin, d.pointAtMax());
             out.text(slot::lblMax, d.pointAtMin());
-            out.text(slot::vlastnosti, texts::kBoundedSummary);
+            out.text(slot::vlastnosti, texts::kFunctionBoundedBothWaysNoStop);
         } else if (side == Side::ContainsZero) {
             // The two rays replace the axis without 0, which the natural domain showed in the same place.
             out.show(slot::Picture3, false);
@@ -452,18 +404,18 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
         return;
 
     if (n == 1)
-        out.text(slot::vlastnosti, texts::kRootLinearSummary);
+        out.text(slot::vlastnosti, texts::kLineUnbounded);
     if (n == 0) {
         out.text(slot::vlastnosti, texts::kRootConstantSummary);
         out.text(slot::vrchol, texts::kPointZeroOne);
         out.text(slot::klesajici, texts::kIsNotCapital);
         out.text(slot::rost, texts::kIsNotCapital);
-        out.text(slot::oborhodnot, texts::kOne);
-        out.text(slot::lblHFinfo, texts::kOne);
+        out.text(slot::oborhodnot, texts::kOneSet);
+        out.text(slot::lblHFinfo, texts::kOneSet);
         out.show(slot::Picture2, true);
-        out.text(slot::lblHF2, texts::kOne);
-        out.text(slot::lblMin, texts::kEveryXBlank);
-        out.text(slot::lblMax, texts::kEveryXBlank);
+        out.text(slot::lblHF2, texts::kOneSet);
+        out.text(slot::lblMin, texts::kEveryXLeadingBlank);
+        out.text(slot::lblMax, texts::kEveryXLeadingBlank);
     }
     if (!request.ownDomain)
         return;
@@ -474,15 +426,15 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
         const Ends d(request.dfMin, request.dfMax, 0.0);
         out.text(slot::defobor, d.domain());
         out.text(slot::lblDFinfo, d.domain());
-        out.text(slot::oborhodnot, texts::kOne);
-        out.text(slot::lblHFinfo, texts::kOne);
+        out.text(slot::oborhodnot, texts::kOneSet);
+        out.text(slot::lblHFinfo, texts::kOneSet);
         out.text(slot::vrchol, texts::kHasNoneCapital);
         out.text(slot::rost, texts::kIsNotCapital);
         out.text(slot::vlastnosti, texts::kRootConstantSummary);
         out.show(slot::Picture2, true);
-        out.text(slot::lblHF2, texts::kOne);
-        out.text(slot::lblMin, texts::kEveryXBlank);
-        out.text(slot::lblMax, texts::kEveryXBlank);
+        out.text(slot::lblHF2, texts::kOneSet);
+        out.text(slot::lblMin, texts::kEveryXLeadingBlank);
+        out.text(slot::lblMax, texts::kEveryXLeadingBlank);
         return;
     }
 

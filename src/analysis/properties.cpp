@@ -1,6 +1,7 @@
 #include "analysis/properties.h"
 
 #include "analysis/family_analysis.h"
+#include "analysis/property_texts.h"
 
 namespace plotvik {
 
@@ -41,10 +42,10 @@ PropertySlots domainCheckSlots(bool restricted)
     out.solid(slot::shPoint1, restricted);
     out.solid(slot::shPoint2, restricted);
     if (!restricted) {
-        out.text(slot::lblHFinfo, "IR");
-        out.text(slot::lblDFinfo, "IR");
-        out.text(slot::lblHFmax, "oo");
-        out.text(slot::lblHFmin, "-oo");
+        out.text(slot::lblHFinfo, analysis::texts::kReals);
+        out.text(slot::lblDFinfo, analysis::texts::kReals);
+        out.text(slot::lblHFmax, analysis::texts::kPlusInfinity);
+        out.text(slot::lblHFmin, analysis::texts::kMinusInfinity);
     }
     return slots;
 }

@@ -125,6 +125,9 @@ namespace {
 
     const std::string kLineUnbounded = "Není shora ani zdola omezená. Je to funkce prostá.";
     const std::string kLineBounded = "Funkce je shora i zdola omezená. Je to funkce prostá.";
+    // On a ray the line is bounded towards its typed end only.
+    const std::string kBoundedBelowOnly = "Funkce je zdola omezená, shora není. Je to funkce prostá.";
+    const std::string kBoundedAboveOnly = "Funkce je shora omezená, zdola není. Je to funkce prostá.";
     const std::map<std::string, bool> kPicture2Hidden { { "Picture2", false } };
     const std::map<std::string, bool> kPicture2Shown { { "Picture2", true } };
 
@@ -236,7 +239,8 @@ namespace {
                 .request = withOpenBelow(linearOn(2, -1, -10, 5)),
                 .texts = { { slot::defobor, "(-oo ; 5>" }, { slot::lblDFinfo, "(-oo ; 5>" },
                     { slot::oborhodnot, "(-oo ; 9>" }, { slot::lblHFinfo, "(-oo ; 9>" }, { slot::lblHFmin, "-oo" },
-                    { slot::lblHFmax, "9" }, { slot::lblMin, "nemá" }, { slot::lblMax, "[5 ; 9]" } },
+                    { slot::lblHFmax, "9" }, { slot::lblMin, "nemá" }, { slot::lblMax, "[5 ; 9]" },
+                    { slot::vlastnosti, lines({ "Grafem je přímka procházející bodem: [0;-1]", kBoundedAboveOnly }) } },
                 .shown = kPicture2Hidden,
             },
             Case {
@@ -244,7 +248,8 @@ namespace {
                 .request = withOpenBelow(linearOn(-1, 0, -10, 5)),
                 .texts = { { slot::defobor, "(-oo ; 5>" }, { slot::oborhodnot, "<-5 ; oo)" },
                     { slot::lblHFinfo, "<-5 ; oo)" }, { slot::lblHFmin, "-5" }, { slot::lblHFmax, "oo" },
-                    { slot::lblMin, "[5 ; -5]" }, { slot::lblMax, "nemá" } },
+                    { slot::lblMin, "[5 ; -5]" }, { slot::lblMax, "nemá" },
+                    { slot::vlastnosti, lines({ "Grafem je přímka procházející bodem: [0;0]", kBoundedBelowOnly }) } },
                 .shown = kPicture2Hidden,
             },
             Case {
@@ -252,7 +257,8 @@ namespace {
                 .request = withOpenAbove(linearOn(1, 1, -3, 10)),
                 .texts = { { slot::defobor, "<-3 ; oo)" }, { slot::lblDFinfo, "<-3 ; oo)" },
                     { slot::oborhodnot, "<-2 ; oo)" }, { slot::lblHFinfo, "<-2 ; oo)" }, { slot::lblHFmin, "-2" },
-                    { slot::lblHFmax, "oo" }, { slot::lblMin, "[-3 ; -2]" }, { slot::lblMax, "nemá" } },
+                    { slot::lblHFmax, "oo" }, { slot::lblMin, "[-3 ; -2]" }, { slot::lblMax, "nemá" },
+                    { slot::vlastnosti, lines({ "Grafem je přímka procházející bodem: [0;1]", kBoundedBelowOnly }) } },
                 .shown = kPicture2Hidden,
             },
             Case {
@@ -260,7 +266,8 @@ namespace {
                 .request = withOpenAbove(linearOn(-1, 0, 2, 10)),
                 .texts = { { slot::defobor, "<2 ; oo)" }, { slot::oborhodnot, "(-oo ; -2>" },
                     { slot::lblHFinfo, "(-oo ; -2>" }, { slot::lblHFmin, "-oo" }, { slot::lblHFmax, "-2" },
-                    { slot::lblMin, "nemá" }, { slot::lblMax, "[2 ; -2]" } },
+                    { slot::lblMin, "nemá" }, { slot::lblMax, "[2 ; -2]" },
+                    { slot::vlastnosti, lines({ "Grafem je přímka.", kBoundedAboveOnly }) } },
                 .shown = kPicture2Hidden,
             },
             // The missing lower end is handled first when both are missing.
