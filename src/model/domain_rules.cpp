@@ -7,20 +7,18 @@ namespace plotvik {
 
 namespace {
 
-constexpr std::string_view kDomainTitle = "Definiční obor";
+    Message lines(std::string_view first, std::string_view second, std::string_view title)
+    {
+        std::string text(first);
+        text.append(kLineBreak);
+        text.append(second);
+        return Message { text, std::string(title), MessageIcon::Information, MessageButtons::Ok };
+    }
 
-Message lines(std::string_view first, std::string_view second, std::string_view title)
-{
-    std::string text(first);
-    text.append(kLineBreak);
-    text.append(second);
-    return Message { text, std::string(title), MessageIcon::Information, MessageButtons::Ok };
-}
-
-Message line(std::string_view text, std::string_view title)
-{
-    return Message { std::string(text), std::string(title), MessageIcon::Information, MessageButtons::Ok };
-}
+    Message line(std::string_view text, std::string_view title)
+    {
+        return Message { std::string(text), std::string(title), MessageIcon::Information, MessageButtons::Ok };
+    }
 
 } // namespace
 
@@ -30,45 +28,90 @@ Message invalidIntervalMessage()
         kMainWindowCaption);
 }
 
-std::optional<Message> checkRestrictedDomain(FunctionFamily family, const FunctionParams& params, double min, double max)
+bool isValidInterval(FunctionFamily family, double min, double max)
+{
+    // The linear and quadratic windows read the minimum as a whole number (ties to even) for this test,
+    // so 2,4 ... 2,6 passes while 2,6 ... 2,9 does not.
+    const bool wholeMinimum = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
+    const double lower = wholeMinimum ? std::nearbyint(min) : min;
+    return lower < max;
+}
+
+Message powerZeroEndMessage(bool minimum)
+{
+    return line(minimum ? "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0."
+                        : "Nelze zadat 0 jako maximum Df. Tato funkce prochází oborem reálných čísel bez 0.",
+        kDomainTitle);
+}
+
+Message logarithmDomainMessage(bool minimum)
+{
+    return lines("Logaritmická funkce má definiční obor pouze (0,oo).",
+        minimum ? "nelze zadat jako minimum Df ." : "nelze zadat jako maximum Df .", kDomainTitle);
+}
+
+Message rootDomainMessage()
+{
+    return lines("Odmocninná funkce může mít definiční obor pouze", "z intervalu <0 ; oo)", kDomainTitle);
+}
+
+Message poleEndMessage(bool minimum)
+{
+    return lines(minimum ? "Minimum Definičního oboru se rovná bodu" : "Maximum Definičního oboru se rovná bodu",
+        "nespojitosti funkce. Změňte je prosím", kDomainTitle);
+}
+
+Message wrongOpenEndMessage(bool minimum)
+{
+    return line(minimum ? "Nelze zadat '+ nekonečno' jako minimum Df oboru."
+                        : "Nelze zadat '- nekonečno' jako maximum Df oboru.",
+        kDomainTitle);
+}
+
+Message bothEndsOpenMessage()
+{
+    return line("Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", kDomainTitle);
+}
+
+Message openEndNotAllowedMessage()
+{
+    return line("Nelze zadat nekonečno jako mez Df oboru této funkce.", kDomainTitle);
+}
+
+std::optional<Message> checkRestrictedDomain(
+    FunctionFamily family, const FunctionParams& params, double min, double max)
 {
     switch (family) {
     case FunctionFamily::Root:
         if (min < 0)
-            return lines("Odmocninná funkce může mít definiční obor pouze", "z intervalu <0 ; oo)", kDomainTitle);
+            return rootDomainMessage();
         break;
     case FunctionFamily::Power:
         if (params.a < 0 && min == 0)
-            return line("Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0.", kDomainTitle);
+            return powerZeroEndMessage(true);
         if (params.a < 0 && max == 0)
-            return line("Nelze zadat 0 jako maximum Df. Tato funkce prochází oborem reálných čísel bez 0.", kDomainTitle);
+            return powerZeroEndMessage(false);
         break;
     default:
         break;
     }
 
-    // The linear and quadratic windows read the minimum as a whole number (ties to even) for this test,
-    // so 2,4 ... 2,6 passes while 2,6 ... 2,9 does not.
-    const bool wholeMinimum = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
-    const double lower = wholeMinimum ? std::nearbyint(min) : min;
-    if (!(lower < max))
+    if (!isValidInterval(family, min, max))
         return invalidIntervalMessage();
 
     if (family == FunctionFamily::Logarithmic) {
         if (min <= 0)
-            return lines("Logaritmická funkce má definiční obor pouze (0,oo).", "nelze zadat jako minimum Df .",
-                kDomainTitle);
+            return logarithmDomainMessage(true);
         if (max <= 0)
-            return lines("Logaritmická funkce má definiční obor pouze (0,oo).", "nelze zadat jako maximum Df .",
-                kDomainTitle);
+            return logarithmDomainMessage(false);
     }
     if (family == FunctionFamily::LinearFractional && params.c != 0) {
         // The pole in single precision, as the windows keep their ends.
         const float pole = -(params.d / static_cast<float>(params.c));
         if (static_cast<float>(min) == pole)
-            return lines("Minimum Definičního oboru se rovná bodu", "nespojitosti funkce. Změňte je prosím", kDomainTitle);
+            return poleEndMessage(true);
         if (static_cast<float>(max) == pole)
-            return lines("Maximum Definičního oboru se rovná bodu", "nespojitosti funkce. Změňte je prosím", kDomainTitle);
+            return poleEndMessage(false);
     }
     return std::nullopt;
 }
