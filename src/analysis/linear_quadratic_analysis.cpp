@@ -1,5 +1,6 @@
 #include "analysis/family_analysis.h"
 #include "analysis/property_texts.h"
+#include "analysis/quadratic_restricted.h"
 
 #include <cmath>
 #include <limits>
@@ -195,6 +196,16 @@ namespace {
         float y;
     };
 
+    // xv = -b / (2·a) and yv = c - b² / (4·a), computed in double and kept in single precision.
+    Vertex quadraticVertex(const FunctionParams& p)
+    {
+        const double a = p.a;
+        const double b = p.b;
+        return Vertex { toSingle(-b / (2 * a)), toSingle(p.c - b * b / (4 * a)) };
+    }
+
+    Piece vertexPoint(const Vertex& vertex) { return point(rounded(vertex.x, 3), rounded(vertex.y, 3)); }
+
     // y at x in double precision, kept in single precision as the end values are shown.
     float quadraticAt(const FunctionParams& p, double x)
     {
@@ -226,94 +237,107 @@ namespace {
         return end.shown;
     }
 
-    void quadraticRestrictedDomain(
-        const PropertiesRequest& request, Sign sign, const Vertex& vertex, const Piece& vertexText, SlotWriter& out)
-    {
-        const FunctionParams& p = request.params;
-        const double d1 = request.domain.min.value;
-        const double d2 = request.domain.max;
-        const float x1 = request.dfMin;
-        const float x2 = request.dfMax;
-
-        const float fd1 = quadraticAt(p, d1);
-        const float fd2 = quadraticAt(p, d2);
-        // On equal values lo is f(D1) and hi is f(D2); with a value missing neither is known.
-        float lo = fd1 <= fd2 ? fd1 : fd2;
-        float hi = fd1 <= fd2 ? fd2 : fd1;
-        if (std::isnan(fd1) || std::isnan(fd2))
-            lo = hi = static_cast<float>(kNaN);
-        const float y1 = quadraticAt(p, x1);
-        const float y2 = quadraticAt(p, x2);
-
-        const Piece d1Text = typedLowerEnd(request.domain.min);
-        const Piece d2Text = single(d2);
-        const Piece loText = single(lo);
-        const Piece hiText = single(hi);
-        const Piece xvText = rounded(vertex.x, 3);
-        const Piece yvText = rounded(vertex.y, 3);
-        const Piece wholeDomain = closed(d1Text, d2Text);
-
-        out.text(slot::vlastnosti, texts::kFunctionBoundedBothWays);
-        out.text(slot::defobor, wholeDomain);
-        out.text(slot::lblDFinfo, wholeDomain);
-
-        const auto writeRange = [&](const Piece& low, const Piece& high) {
-            out.text(slot::oborhodnot, closed(low, high));
-            out.text(slot::lblHFinfo, closed(low, high));
-            out.text(slot::lblHFmin, low);
-            out.text(slot::lblHFmax, high);
-        };
-        // The domain end with the larger (or smaller) value; the upper end on a tie. Nothing when a
-        // value is missing, since then neither end is known to win.
-        const auto endPoint = [&](bool larger) -> Piece {
-            if (std::isnan(y1) || std::isnan(y2))
-                return std::nullopt;
-            const bool lowerEndWins = larger ? y1 > y2 : y1 < y2;
-            return lowerEndWins ? point(single(x1), single(y1)) : point(single(x2), single(y2));
-        };
-
-        const Position position = positionOf(d1, d2, vertex.x);
-        switch (position) {
-        case Position::ContainsVertex:
-            out.text(slot::vrchol, vertexText);
-            if (sign == Sign::Positive) {
-                writeRange(yvText, hiText);
-                out.text(slot::rost, closed(xvText, d2Text));
-                out.text(slot::klesajici, closed(d1Text, xvText));
-                out.text(slot::lblMin, vertexText);
-                out.text(slot::lblMax, endPoint(true));
-            } else {
-                writeRange(loText, yvText);
-                out.text(slot::rost, closed(d1Text, xvText));
-                out.text(slot::klesajici, closed(xvText, d2Text));
-                out.text(slot::lblMin, endPoint(false));
-                out.text(slot::lblMax, vertexText);
-            }
-            break;
-        case Position::RightOfVertex:
-        case Position::LeftOfVertex:
-            out.text(slot::vrchol, texts::kHasNone);
-            writeRange(loText, hiText);
-            // Right of the vertex an upward parabola rises and a downward one falls; left of it the
-            // other way round.
-            if ((position == Position::RightOfVertex) == (sign == Sign::Positive)) {
-                out.text(slot::rost, wholeDomain);
-                out.text(slot::klesajici, texts::kIsNot);
-                out.text(slot::lblMin, point(d1Text, loText));
-                out.text(slot::lblMax, point(d2Text, hiText));
-            } else {
-                out.text(slot::rost, texts::kIsNot);
-                out.text(slot::klesajici, wholeDomain);
-                out.text(slot::lblMin, point(d2Text, loText));
-                out.text(slot::lblMax, point(d1Text, hiText));
-            }
-            break;
-        case Position::Unknown:
-            break;
-        }
-    }
-
 } // namespace
+
+void writeRestrictedQuadratic(
+    const FunctionParams& p, const QuadraticDomain& domain, QuadraticTexts scope, SlotWriter& out)
+{
+    const Sign sign = signOf(p.a);
+    if (sign != Sign::Positive && sign != Sign::Negative)
+        return;
+    const bool full = scope == QuadraticTexts::Full;
+    const Vertex vertex = quadraticVertex(p);
+    const Piece vertexText = vertexPoint(vertex);
+    const double d1 = domain.d1;
+    const double d2 = domain.d2;
+    const float x1 = domain.x1;
+    const float x2 = domain.x2;
+
+    const float fd1 = quadraticAt(p, d1);
+    const float fd2 = quadraticAt(p, d2);
+    // On equal values lo is f(D1) and hi is f(D2); with a value missing neither is known.
+    float lo = fd1 <= fd2 ? fd1 : fd2;
+    float hi = fd1 <= fd2 ? fd2 : fd1;
+    if (std::isnan(fd1) || std::isnan(fd2))
+        lo = hi = static_cast<float>(kNaN);
+    const float y1 = quadraticAt(p, x1);
+    const float y2 = quadraticAt(p, x2);
+
+    const Piece& d1Text = domain.d1Text;
+    const Piece& d2Text = domain.d2Text;
+    const Piece loText = single(lo);
+    const Piece hiText = single(hi);
+    // The properties tab's short form shows the turning point of the monotonicity as a whole number.
+    const Piece xvText = rounded(vertex.x, full ? 3 : 0);
+    const Piece yvText = rounded(vertex.y, 3);
+    const Piece wholeDomain = closed(d1Text, d2Text);
+
+    if (full)
+        out.text(slot::vlastnosti, texts::kFunctionBoundedBothWays);
+    out.text(slot::defobor, wholeDomain);
+    out.text(slot::lblDFinfo, wholeDomain);
+
+    const auto writeRange = [&](const Piece& low, const Piece& high) {
+        out.text(slot::oborhodnot, closed(low, high));
+        out.text(slot::lblHFinfo, closed(low, high));
+        if (full)
+            out.text(slot::lblHFmin, low);
+        out.text(slot::lblHFmax, high);
+    };
+    // Extreme points and the vertex belong to the full texts only.
+    const auto writePoint = [&](std::string_view slotName, const Piece& value) {
+        if (full)
+            out.text(slotName, value);
+    };
+    // The domain end with the larger (or smaller) value; the upper end on a tie. Nothing when a
+    // value is missing, since then neither end is known to win.
+    const auto endPoint = [&](bool larger) -> Piece {
+        if (std::isnan(y1) || std::isnan(y2))
+            return std::nullopt;
+        const bool lowerEndWins = larger ? y1 > y2 : y1 < y2;
+        return lowerEndWins ? point(single(x1), single(y1)) : point(single(x2), single(y2));
+    };
+
+    const Position position = positionOf(d1, d2, vertex.x);
+    switch (position) {
+    case Position::ContainsVertex:
+        writePoint(slot::vrchol, vertexText);
+        if (sign == Sign::Positive) {
+            writeRange(yvText, hiText);
+            out.text(slot::rost, closed(xvText, d2Text));
+            out.text(slot::klesajici, closed(d1Text, xvText));
+            writePoint(slot::lblMin, vertexText);
+            writePoint(slot::lblMax, endPoint(true));
+        } else {
+            writeRange(loText, yvText);
+            out.text(slot::rost, closed(d1Text, xvText));
+            out.text(slot::klesajici, closed(xvText, d2Text));
+            writePoint(slot::lblMin, endPoint(false));
+            writePoint(slot::lblMax, vertexText);
+        }
+        break;
+    case Position::RightOfVertex:
+    case Position::LeftOfVertex:
+        writePoint(slot::vrchol, Piece(std::string(texts::kHasNone)));
+        writeRange(loText, hiText);
+        // Right of the vertex an upward parabola rises and a downward one falls; left of it the
+        // other way round.
+        if ((position == Position::RightOfVertex) == (sign == Sign::Positive)) {
+            out.text(slot::rost, wholeDomain);
+            out.text(slot::klesajici, texts::kIsNot);
+            writePoint(slot::lblMin, point(d1Text, loText));
+            writePoint(slot::lblMax, point(d2Text, hiText));
+        } else {
+            out.text(slot::rost, texts::kIsNot);
+            out.text(slot::klesajici, wholeDomain);
+            writePoint(slot::lblMin, point(d2Text, loText));
+            writePoint(slot::lblMax, point(d1Text, hiText));
+        }
+        break;
+    case Position::Unknown:
+        break;
+    }
+}
 
 void analyseLinear(const PropertiesRequest& request, SlotWriter& out)
 {
@@ -333,12 +357,10 @@ void analyseQuadratic(const PropertiesRequest& request, SlotWriter& out)
         return;
     }
 
-    const double a = p.a;
-    const double b = p.b;
-    const Vertex vertex { toSingle(-b / (2 * a)), toSingle(p.c - b * b / (4 * a)) };
+    const Vertex vertex = quadraticVertex(p);
     const Piece xv = rounded(vertex.x, 2);
     const Piece yv = rounded(vertex.y, 2);
-    const Piece vertexText = point(rounded(vertex.x, 3), rounded(vertex.y, 3));
+    const Piece vertexText = vertexPoint(vertex);
     const bool upward = sign == Sign::Positive;
 
     const Piece range = upward ? openAbove(yv) : openBelow(yv);
@@ -363,9 +385,13 @@ void analyseQuadratic(const PropertiesRequest& request, SlotWriter& out)
     }
     writeExtremeCaptions(out);
 
-    // A nonzero a already rules out the all-zero function, which has no restricted texts.
-    if (request.ownDomain)
-        quadraticRestrictedDomain(request, sign, vertex, vertexText, out);
+    // A nonzero a already rules out the all-zero function, which has no restricted texts. The lower end
+    // shows as typed, the upper end and the extreme points' ends in single-precision form.
+    if (request.ownDomain) {
+        const QuadraticDomain domain { request.domain.min.value, request.domain.max, typedLowerEnd(request.domain.min),
+            single(request.domain.max), request.dfMin, request.dfMax };
+        writeRestrictedQuadratic(p, domain, QuadraticTexts::Full, out);
+    }
 }
 
 } // namespace plotvik::analysis

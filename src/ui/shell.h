@@ -2,7 +2,9 @@
 
 #include "model/family.h"
 
+#include <QLatin1Char>
 #include <QString>
+#include <QWidget>
 
 class QMdiSubWindow;
 class QMenu;
@@ -25,7 +27,9 @@ public:
     virtual bool toolbarShown() const = 0;
     virtual bool statusBarShown() const = 0;
 
-    /// A function window became active, or is closing (its family's counter goes down by one).
+    /// A function window became active, or is closing. Closing counts the family's entry of
+    /// `AppState::windowCounters` down by one (the window itself does not), clears status panel 4 and
+    /// disables the save button; a window reports its closing once.
     virtual void functionWindowActivated() = 0;
     virtual void functionWindowClosing(FunctionFamily family) = 0;
 
@@ -39,6 +43,15 @@ public:
     virtual void arrangeIcons() = 0;
     /// Fills a window menu ("&Okna") with the arrangement items and the list of open windows.
     virtual void fillWindowMenu(QMenu* menu) = 0;
+
+    /// After the equation of `window` changed: status panel 4 and the window's caption both become its
+    /// parameter frame's caption, " : [", the equation line and "]".
+    void UpdateWindowTitle(QWidget& window, const QString& frameCaption, const QString& equationLine)
+    {
+        const QString title = frameCaption + QStringLiteral(" : [") + equationLine + QLatin1Char(']');
+        window.setWindowTitle(title);
+        setStatusPanel(4, title);
+    }
 };
 
 } // namespace plotvik

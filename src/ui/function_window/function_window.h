@@ -1,26 +1,68 @@
 #pragma once
 
+#include "model/draw_command.h"
 #include "model/family.h"
+#include "model/message.h"
+#include "model/rich_text.h"
+#include "model/typing_rules.h"
+#include "ui/function_window/window_settings.h"
 
+#include <QDate>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTimer;
+class QTreeWidget;
 
 namespace plotvik {
 
 struct AppState;
+struct FamilyTraits;
+struct PropertySlots;
+class DrawingStrip;
+class EquationBox;
+class GraphCanvas;
 class MessageService;
+class NumberBoxFilter;
+class RangeBar;
 class Shell;
 
 /// The document window of one family: parameters, graph, properties. One class serves all seven
-/// families; what differs is data of the family's traits.
+/// families; what differs is data of the family's traits (`familyTraits`), and the rules of the commands
+/// come from the core (`planDraw`, `planZoom`, `CheckOwnDf`, the typing rules).
+///
+/// Controls carry the names readers know them by as `objectName`: "text1", "Command2", "graf1", "rov",
+/// "tbsLinear", "TreeView1", ... Elements of a control array are named with their index after an
+/// underscore: "picFrame_0", "fraProperties_2", "cmdUpdateData_1", "par_6", "meritko_0", "chkParA_0".
+/// The window itself is named after its family's design ("frmQuadratic", ...).
 class FunctionWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FunctionWindow(FunctionFamily family, AppState& state, Shell& shell, MessageService& messages,
-        QWidget* parent = nullptr);
+    FunctionWindow(
+        FunctionFamily family, AppState& state, Shell& shell, MessageService& messages, QWidget* parent = nullptr);
+    ~FunctionWindow() override;
 
     FunctionFamily family() const { return m_family; }
+    const FamilyTraits& traits() const { return m_traits; }
 
     /// The caption of the parameters frame, e.g. "Kvadratická funkce : 1"; the window title is built from it.
     QString frameCaption() const { return m_frameCaption; }
@@ -29,12 +71,199 @@ public:
     /// Writes the window's graph to a picture file the user chooses; nothing happens without a graph.
     void saveGraphPicture();
 
+    /// Gives the window its access to the settings store and reads the one setting it keeps itself
+    /// (the linear-fractional window's "ShowMovedSymLB"). Without it the design state stands.
+    void setSettings(WindowSettings settings);
+
+    /// The window's own menu bar (shown at its top). A main window that merges child menus into its own
+    /// bar can hide it with `setMenuBarEmbedded(false)` and show `menus()` instead.
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QList<QMenu*> menus() const;
+    void setMenuBarEmbedded(bool embedded);
+
+    /// Today's date, for the animated strip's year rule; tests set a fixed one.
+    void setDateSource(std::function<QDate()> today);
+
+    // Operations other modules call by name.
+
+    /// The window became the active child: colours, canvas centre, redraw or general form, save button.
+    void activate();
+    /// `Form_Resize`: clears the graph and makes the canvas square in the space the window leaves.
+    void formResize();
+    /// The draw command ("počitej", "Pře&kreslit").
+    void drawCommand();
+    /// The clear command ("smazat", "&Smazat").
+    void clearGraph();
+    /// `ScaleGraf`: 1 zooms in, 2 zooms out.
+    void scaleGraf(int style);
+    /// `CheckScale`: sets `ScaleLevel` from the parameters (the linear-fractional window's form takes d).
+    void checkScale(std::int16_t a, std::int16_t b, std::int16_t c);
+    void checkScale(float a, float b, float c, float d);
+    /// `ConvertIndex` on `rov`: the family's raised exponent or lowered base.
+    void convertIndex();
+    /// `CenterEquationLine`.
+    void centerEquationLine();
+    /// `UpdateWindowTitle` and the logarithm window's `objNameLogarithm`.
+    void updateWindowTitle();
+    void objNameLogarithm();
+
+    /// The tab selected in `tbsLinear` (0: parameters, 1: properties); selecting it runs the tab's handling.
+    int currentTab() const;
+    void selectTab(int index);
+    /// True after a switch to the properties tab passed all its checks.
+    bool propertiesTabValid() const { return m_propertiesTabValid; }
+
+    /// `CanvasCentre` in twips.
+    double canvasCentre() const { return m_canvasCentre; }
+    /// The parameters as last read (`ParamA`, `ParamB`, `ParamC`).
+    FunctionParams lastParameters() const { return m_params; }
+
+    /// The design size, 11880 x 7215 twips.
+    QSize sizeHint() const override;
+
+    /// The button Enter presses now.
+    QPushButton* defaultButton() const { return m_defaultButton; }
+
+signals:
+    /// Commands the main window carries out for every window alike.
+    void fullScreenRequested();
+    void definitionRequested(plotvik::FunctionFamily family);
+    void helpRequested();
+    void bugReportRequested();
+    void versionCheckRequested();
+    void aboutRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Building (function_window_build.cpp).
+    void buildControls();
+    void buildParametersPanel();
+    void buildPropertiesPanel();
+    QWidget* buildSweepFrame();
+    QWidget* buildRangeFrame();
+    QWidget* buildPropertiesFrame();
+    void buildListPanel();
+    void buildMenus();
+    void attachTypingRules();
+    QLineEdit* addBox(WindowBox box, QWidget* parent);
+    QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
+
+    // Placing (function_window.cpp).
+    int toPixels(double twips) const;
+    double toTwips(double pixels) const;
+    void place(QWidget* widget, double left, double top, double width, double height);
+    QSize outerSizeTwips() const;
+    void layoutFractionalList();
+    void updateCanvasCentre();
+    void loadWindow();
+    /// Keeps track of the workspace frame the window lives in, for its activation.
+    void followSubWindow();
+
+    // Commands (function_window_commands.cpp).
+    void applyDrawDecision(const DrawDecision& decision);
+    /// Draws with the shared domain state; false when the plot refused (its message has been shown).
+    bool plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross);
+    void afterDrawing(const AfterDrawing& after);
+    void applySlots(const PropertySlots& written);
+    void applyDomainCheckSlots(bool restricted);
+    /// The properties tab's domain check: box resets, ticks, the message, then the domain and its slots.
+    void applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result);
+    void setGraphMenus(bool clear, bool minus, bool plus, bool redraw);
+    void onTabChanged(int index);
+    void enterParametersTab();
+    void enterPropertiesTab();
+    void onTreeClicked();
+    void selectTreeNode(int node, bool takeDefaultButton);
+    void onDomainTicked();
+    void onMovedAxesClicked();
+    void onCanvasClick(QMouseEvent* event);
+    void onCanvasMove(QMouseEvent* event);
+    void zoomMenu(int style);
+    void setDefaultButton(QPushButton* button);
+    void showMessage(const Message& message, std::optional<WindowBox> focus);
+    void setBoxText(WindowBox box, const QString& text);
+    QString boxText(WindowBox box) const;
+    QLineEdit* box(WindowBox box) const;
+    void setDomainTicked(bool ticked, bool runHandler);
+    void clearReadout();
+    bool inMultiFunctionMode() const;
+    int tickedScaleOption() const;
+    void tickScaleOption(int option);
+
     FunctionFamily m_family;
+    const FamilyTraits& m_traits;
     AppState& m_state;
     Shell& m_shell;
     MessageService& m_messages;
     QString m_frameCaption;
+    WindowSettings m_settings;
+    std::function<QDate()> m_today;
+
+    // Window state.
+    FunctionParams m_params;
+    double m_canvasCentre = 0;
+    bool m_propertiesTabValid = false;
+    double m_readoutMultiplier = 1;
+    bool m_unloaded = false;
+    bool m_menuBarEmbedded = true;
+    QPointer<QMdiSubWindow> m_subWindow;
+    bool m_isCurrentChild = false;
+    bool m_followsArea = false;
+    EquationFormatter m_formatter;
+
+    // Controls.
+    QMenuBar* m_menuBar = nullptr;
+    QTabBar* m_tabs = nullptr;
+    QTabBar* m_listTabs = nullptr;
+    std::array<QGroupBox*, 2> m_panels {};
+    QGroupBox* m_listPanel = nullptr;
+    QCheckBox* m_multi = nullptr;
+    QWidget* m_multiBackground = nullptr;
+    QCheckBox* m_movedAxes = nullptr;
+    GraphCanvas* m_canvas = nullptr;
+    QWidget* m_marker = nullptr;
+    EquationBox* m_equation = nullptr;
+    QPushButton* m_draw = nullptr;
+    QPushButton* m_clear = nullptr;
+    QCheckBox* m_domainCheck = nullptr;
+    QCheckBox* m_domainCheckP = nullptr;
+    QPushButton* m_definition = nullptr;
+    DrawingStrip* m_strip = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    std::array<QWidget*, 3> m_propertyFrames {};
+    std::array<QPushButton*, 3> m_updateButtons {};
+    QLabel* m_domainInfo = nullptr;
+    QLabel* m_rangeInfo = nullptr;
+    QLabel* m_listStatus = nullptr;
+    std::array<QRadioButton*, 3> m_scaleOptions {};
+    QPushButton* m_insert = nullptr;
+    QPushButton* m_defaultButton = nullptr;
+    QTimer* m_blinkTimer = nullptr;
+    QTimer* m_listTimer = nullptr;
+    NumberBoxFilter* m_typing = nullptr;
+    QHash<int, QLineEdit*> m_boxes;
+
+    // Menus and their items.
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_graphMenu = nullptr;
+    QMenu* m_fxMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_graphPlus = nullptr;
+    QAction* m_graphMinus = nullptr;
+    QAction* m_graphClear = nullptr;
+    QAction* m_graphRedraw = nullptr;
+    QAction* m_viewToolbar = nullptr;
+    QAction* m_viewStatusBar = nullptr;
+    QAction* m_addFxItem = nullptr;
 };
 
 } // namespace plotvik

@@ -1,0 +1,449 @@
+#include "app/main_window.h"
+
+#include "app/app_version.h"
+#include "app/program_settings.h"
+#include "app/settings_store.h"
+#include "app/shell_icons.h"
+#include "app/shell_texts.h"
+#include "app/window_arrangement.h"
+#include "model/number_text.h"
+#include "ui/function_window/function_window.h"
+#include "ui/function_window/window_settings.h"
+#include "ui/message_service.h"
+#include "ui/widgets/canvas_painting.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFont>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace plotvik {
+
+namespace {
+
+    /// An image button of the toolbar: 28 x 28 pixels of picture in a one-pixel border.
+    constexpr int kButtonSide = 30;
+    /// Status panels 1 and 2 hold a coordinate each ("x = -1234,567"), panel 3 nothing; panel 4, the
+    /// caption with its equation, takes the rest of the bar.
+    constexpr std::array<int, MainWindow::kStatusPanelCount> kStatusPanelMinimumWidths { 130, 130, 96, 0 };
+    constexpr int kUpdateTickMilliseconds = 1000;
+
+    QString objectNameWithIndex(const char* name, int index)
+    {
+        return QString::fromLatin1(name) + QLatin1Char('_') + QString::fromStdString(formatWhole(index));
+    }
+
+    QAction* addItem(QMenu* menu, const QString& text, const char* objectName, bool enabled = true)
+    {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(objectName));
+        action->setEnabled(enabled);
+        return action;
+    }
+
+    /// A window's caption in a menu, where a single "&" would turn into an access key.
+    QString menuText(const QString& caption)
+    {
+        QString text = caption;
+        return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    }
+
+} // namespace
+
+MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidget* parent)
+    : QMainWindow(parent)
+    , m_settings(settings)
+    , m_messages(messages)
+{
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(ShellTexts::mainCaption(programVersionText()));
+    setWindowIcon(applicationIcon());
+    // Tahoma 8.25 pt where it is installed; the function windows inherit it.
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    setFont(font);
+    // The toolbar cannot be hidden behind the View menu's back through a context menu of the bars.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    createWorkspace();
+    createToolbar();
+    createStatusBar();
+    createMenus();
+
+    m_checkVersionTimer = new QTimer(this);
+    m_checkVersionTimer->setObjectName(QStringLiteral("tmrCheckVersion"));
+    m_checkVersionTimer->setInterval(kUpdateTickMilliseconds);
+    connect(m_checkVersionTimer, &QTimer::timeout, this, &MainWindow::checkVersionTick);
+
+    startUp();
+}
+
+MainWindow::~MainWindow()
+{
+    // The function windows call back into the main window while they go, so they go while it is still whole
+    // rather than with the base class's children.
+    qDeleteAll(m_workspace->subWindowList());
+}
+
+void MainWindow::createWorkspace()
+{
+    m_workspace = new QMdiArea(this);
+    m_workspace->setObjectName(QStringLiteral("workspace"));
+    m_workspace->setBackground(resolveColour(kSystemAppWorkspaceColour, palette()));
+    m_workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_workspace->viewport()->setMouseTracking(true);
+    m_workspace->viewport()->installEventFilter(this);
+    setCentralWidget(m_workspace);
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window && qobject_cast<FunctionWindow*>(window->widget()))
+            functionWindowActivated();
+    });
+}
+
+void MainWindow::createToolbar()
+{
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("tlbMain"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setIconSize(kToolbarIconSize);
+    // Buttons three pixels apart with a plain one-pixel border; pressed, the face darkens.
+    m_toolbar->setStyleSheet(QStringLiteral("QToolBar { spacing: 3px; padding: 2px; }"
+                                            "QToolButton { border: 1px solid palette(mid); padding: 0px; }"
+                                            "QToolButton:pressed { background: palette(mid); }"));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    const auto addButton = [this](const QIcon& icon, const QString& tooltip, const QString& name) {
+        auto* button = new QToolButton(m_toolbar);
+        button->setObjectName(name);
+        button->setIcon(icon);
+        button->setIconSize(kToolbarIconSize);
+        button->setFixedSize(kButtonSide, kButtonSide);
+        button->setToolTip(tooltip);
+        m_toolbar->addWidget(button);
+        return button;
+    };
+
+    for (int index = 0; index < kFamilyCount; ++index) {
+        const FunctionFamily family = static_cast<FunctionFamily>(index + 1);
+        m_familyButtons[static_cast<std::size_t>(index)] = addButton(
+            familyIcon(family), ShellTexts::familyButtonTooltip(family), objectNameWithIndex("imgMain", index));
+        connect(m_familyButtons[static_cast<std::size_t>(index)], &QToolButton::clicked, this,
+            [this, index] { OpenFunctionWindow(index); });
+    }
+    m_toolbar->addSeparator();
+    m_saveButton = addButton(saveIcon(), ShellTexts::saveButtonTooltip(), QStringLiteral("imgSave"));
+    // Until a function window is active there is nothing to save.
+    m_saveButton->setEnabled(false);
+    connect(m_saveButton, &QToolButton::clicked, this, &MainWindow::saveActiveGraph);
+    m_helpButton = addButton(helpIcon(), ShellTexts::helpButtonTooltip(), QStringLiteral("imgHelp"));
+    // The help viewer is not part of the program yet.
+    m_helpButton->setEnabled(false);
+    m_toolbar->addSeparator();
+    // Start-up shows it through the View item, which starts unchecked.
+    m_toolbar->hide();
+}
+
+void MainWindow::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("staProcess"));
+    for (int index = 0; index < kStatusPanelCount; ++index) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(objectNameWithIndex("staProcess", index + 1));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setMinimumWidth(kStatusPanelMinimumWidths[static_cast<std::size_t>(index)]);
+        panel->setTextFormat(Qt::PlainText);
+        bar->addWidget(panel, index == kStatusPanelCount - 1 ? 1 : 0);
+        m_statusPanels[static_cast<std::size_t>(index)] = panel;
+    }
+    bar->hide();
+}
+
+void MainWindow::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(ShellTexts::fileMenu());
+    file->setObjectName(QStringLiteral("mnuFile"));
+    // The launcher is not part of the program yet.
+    QAction* newItem = addItem(file, ShellTexts::newItem(), "mnuFileNew", false);
+    newItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newItem, &QAction::triggered, this, &MainWindow::showLauncher);
+    connect(addItem(file, ShellTexts::closeAllItem(), "mnuFileCloseAll"), &QAction::triggered, this,
+        &MainWindow::closeAllWindows);
+    file->addSeparator();
+    QAction* exitItem = addItem(file, ShellTexts::exitItem(), "mnuFileExit");
+    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(exitItem, &QAction::triggered, this, &MainWindow::exitProgram);
+
+    m_viewMenu = menuBar()->addMenu(ShellTexts::viewMenu());
+    m_viewMenu->setObjectName(QStringLiteral("mnuView"));
+    m_toolbarAction = addItem(m_viewMenu, ShellTexts::toolbarItem(), "mnuViewToolbar");
+    m_toolbarAction->setCheckable(true);
+    // A click has flipped the mark already; the bar follows it.
+    connect(m_toolbarAction, &QAction::triggered, this, [this](bool checked) { m_toolbar->setVisible(checked); });
+    m_statusBarAction = addItem(m_viewMenu, ShellTexts::statusBarItem(), "mnuViewStatusBar");
+    m_statusBarAction->setCheckable(true);
+    connect(m_statusBarAction, &QAction::triggered, this, [this](bool checked) { statusBar()->setVisible(checked); });
+    m_viewMenu->addSeparator();
+    // The options dialog is not part of the program yet.
+    connect(addItem(m_viewMenu, ShellTexts::optionsItem(), "mnuViewOptions", false), &QAction::triggered, this,
+        &MainWindow::showOptionsDialog);
+    // The marks show the bars as they are, whichever window switched them last.
+    connect(m_viewMenu, &QMenu::aboutToShow, this, [this] {
+        m_toolbarAction->setChecked(toolbarShown());
+        m_statusBarAction->setChecked(statusBarShown());
+    });
+
+    // Help, the error report, the update check and the About box are not part of the program yet.
+    QMenu* help = menuBar()->addMenu(ShellTexts::helpMenu());
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(help, ShellTexts::helpContentsItem(), "mnuHelpContents", false);
+    addItem(help, ShellTexts::helpTopicsItem(), "mnuHelpTopics", false);
+    addItem(help, ShellTexts::helpSearchItem(), "mnuHelpSearchForHelpOn", false);
+    help->addSeparator();
+    addItem(help, ShellTexts::reportBugItem(), "mnuReportBug", false);
+    help->addSeparator();
+    addItem(help, ShellTexts::checkVersionItem(), "mnuCheckVersion", false);
+    help->addSeparator();
+    addItem(help, ShellTexts::aboutItem(), "mnuHelpAbout", false);
+}
+
+void MainWindow::startUp()
+{
+    if (checkStoredVersion(m_settings, programVersionText()) == ColourStartPath::Normal) {
+        LoadColorSettings(m_settings, m_state.familyColours);
+        LoadProgramSettings(m_settings, m_state.switches);
+    } else {
+        // The factory colours and the definition card switched on; the other switches are read when
+        // they are first needed.
+        m_state.familyColours = FamilyColors {};
+        SaveColorSettings(m_settings, m_state.familyColours);
+        SaveSplashSetting(m_settings, true);
+    }
+    ToggleToolbar();
+    ToggleStatusBar();
+    if (const std::optional<int> quality = readGraphQuality(m_settings))
+        m_state.switches.graphQuality = *quality;
+    showLauncher();
+    m_updateCountdown = kUpdateCountdownStart;
+    m_checkVersionTimer->start();
+}
+
+FunctionWindow* MainWindow::OpenFunctionWindow(int index)
+{
+    const std::optional<FunctionFamily> family = familyFromCode(index + 1);
+    if (!family)
+        return nullptr;
+    std::int16_t& counter = m_state.windowCounters[static_cast<std::size_t>(index)];
+    ++counter;
+
+    auto* window = new FunctionWindow(*family, m_state, *this, m_messages);
+    window->setSettings(
+        WindowSettings { [this](const QString& section, const QString& key) { return m_settings.value(section, key); },
+            [this](const QString& section, const QString& key, const QString& value) {
+                m_settings.setValue(section, key, value);
+            } });
+    // The window sizes itself to its design; without a layout it gives no size hint, so the frame
+    // takes that size around it.
+    const QSize designSize = window->size();
+    QMdiSubWindow* subWindow = m_workspace->addSubWindow(window);
+    subWindow->show();
+    subWindow->resize(designSize + (subWindow->size() - window->size()));
+    m_workspace->setActiveSubWindow(subWindow);
+    window->setWindowTitle(ShellTexts::windowCaptionPrefix(*family) + QString::fromStdString(formatWhole(counter)));
+
+    LoadProgramSettings(m_settings, m_state.switches);
+    // The definition cards are not part of the program yet; with them, ShowDefinitionOnOpen shows
+    // the family's card here.
+
+    window->setFrameCaption(window->windowTitle());
+    setStatusPanel(4, window->frameCaption() + ShellTexts::statusPanelSuffix(*family));
+    window->setWindowTitle(window->frameCaption() + ShellTexts::windowCaptionSuffix(*family));
+    return window;
+}
+
+FunctionWindow* MainWindow::activeFunctionWindow() const
+{
+    // The current sub-window stays current while another application has the focus, unlike the active one.
+    QMdiSubWindow* current = m_workspace->currentSubWindow();
+    return current ? qobject_cast<FunctionWindow*>(current->widget()) : nullptr;
+}
+
+void MainWindow::ToggleToolbar() { setToolbarShown(!m_toolbarAction->isChecked()); }
+
+void MainWindow::ToggleStatusBar() { setStatusBarShown(!m_statusBarAction->isChecked()); }
+
+QString MainWindow::statusPanelText(int panel) const
+{
+    if (panel < 1 || panel > kStatusPanelCount)
+        return {};
+    return m_statusPanels[static_cast<std::size_t>(panel - 1)]->text();
+}
+
+void MainWindow::checkVersionTick()
+{
+    // Stopped for good, or not started.
+    if (m_updateCountdown <= 0)
+        return;
+    if (m_updateCountdown > 1) {
+        --m_updateCountdown;
+        return;
+    }
+    stopUpdateCountdown();
+    if (m_state.switches.autoCheckVersion)
+        emit automaticUpdateCheckDue();
+}
+
+void MainWindow::stopUpdateCountdown()
+{
+    m_checkVersionTimer->stop();
+    m_updateCountdown = 0;
+}
+
+void MainWindow::setStatusPanel(int panel, const QString& text)
+{
+    if (panel >= 1 && panel <= kStatusPanelCount)
+        m_statusPanels[static_cast<std::size_t>(panel - 1)]->setText(text);
+}
+
+void MainWindow::setToolbarShown(bool shown)
+{
+    m_toolbarAction->setChecked(shown);
+    m_toolbar->setVisible(shown);
+}
+
+void MainWindow::setStatusBarShown(bool shown)
+{
+    m_statusBarAction->setChecked(shown);
+    statusBar()->setVisible(shown);
+}
+
+bool MainWindow::toolbarShown() const { return !m_toolbar->isHidden(); }
+
+bool MainWindow::statusBarShown() const { return !statusBar()->isHidden(); }
+
+void MainWindow::functionWindowActivated() { m_saveButton->setEnabled(true); }
+
+void MainWindow::functionWindowClosing(FunctionFamily family)
+{
+    std::int16_t& counter = m_state.windowCounters[static_cast<std::size_t>(familyCode(family) - 1)];
+    // A window reported twice must not take a number from a window still open.
+    if (counter > 0)
+        --counter;
+    setStatusPanel(4, QString());
+    // Whichever window becomes active next enables it again.
+    m_saveButton->setEnabled(false);
+}
+
+void MainWindow::showLauncher()
+{
+    // The launcher window is not part of the program yet. Reading its switch still matters: it stores
+    // the switch's default "1" on the first start.
+    readShowMenu(m_settings);
+}
+
+void MainWindow::showOptionsDialog()
+{
+    // The options dialog is not part of the program yet; its menu items stay disabled.
+}
+
+void MainWindow::closeAllWindows()
+{
+    // From the last opened to the first; the main window stays.
+    QList<QMdiSubWindow*> windows = m_workspace->subWindowList(QMdiArea::CreationOrder);
+    std::reverse(windows.begin(), windows.end());
+    for (QMdiSubWindow* window : windows)
+        window->close();
+    // Then the program's own top-level windows, shown or hidden (a dialog, the launcher, a card); they
+    // are made afresh when next needed. Menus are windows too, but belong to their bars.
+    QList<QWidget*> owned = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::reverse(owned.begin(), owned.end());
+    for (QWidget* widget : owned) {
+        if (widget->isWindow() && !qobject_cast<QMenu*>(widget))
+            widget->close();
+    }
+}
+
+void MainWindow::exitProgram() { close(); }
+
+void MainWindow::cascadeWindows() { m_workspace->cascadeSubWindows(); }
+
+void MainWindow::tileWindowsHorizontally() { tileSubWindows(*m_workspace, TileDirection::AboveEachOther); }
+
+void MainWindow::tileWindowsVertically() { tileSubWindows(*m_workspace, TileDirection::SideBySide); }
+
+void MainWindow::arrangeIcons() { arrangeMinimisedSubWindows(*m_workspace); }
+
+void MainWindow::fillWindowMenu(QMenu* menu)
+{
+    if (!menu)
+        return;
+    menu->clear();
+    connect(addItem(menu, ShellTexts::cascadeItem(), "mnuWindowCascade"), &QAction::triggered, this,
+        &MainWindow::cascadeWindows);
+    connect(addItem(menu, ShellTexts::tileHorizontallyItem(), "mnuWindowTileHorizontal"), &QAction::triggered, this,
+        &MainWindow::tileWindowsHorizontally);
+    connect(addItem(menu, ShellTexts::tileVerticallyItem(), "mnuWindowTileVertical"), &QAction::triggered, this,
+        &MainWindow::tileWindowsVertically);
+    connect(addItem(menu, ShellTexts::arrangeIconsItem(), "mnuWindowArrange"), &QAction::triggered, this,
+        &MainWindow::arrangeIcons);
+
+    const QList<QMdiSubWindow*> windows = m_workspace->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    menu->addSeparator();
+    QMdiSubWindow* current = m_workspace->currentSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        const QString number = QString::fromStdString(formatWhole(i + 1));
+        // The first nine get their number as access key.
+        const QString text = (i < 9 ? QLatin1Char('&') + number : number) + QLatin1Char(' ')
+            + menuText(window->widget() ? window->widget()->windowTitle() : window->windowTitle());
+        QAction* item = menu->addAction(text);
+        item->setCheckable(true);
+        item->setChecked(window == current);
+        connect(item, &QAction::triggered, window, [this, window] { m_workspace->setActiveSubWindow(window); });
+    }
+}
+
+void MainWindow::saveActiveGraph()
+{
+    if (FunctionWindow* window = activeFunctionWindow())
+        window->saveGraphPicture();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Every window closes with the main window, the last opened first; nothing is saved here, because
+    // settings are written when they change.
+    closeAllWindows();
+    stopUpdateCountdown();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pointer over the empty workspace reads no coordinates.
+    if (watched == m_workspace->viewport() && event->type() == QEvent::MouseMove) {
+        setStatusPanel(1, QString());
+        setStatusPanel(2, QString());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace plotvik

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ui/app_state.h"
+#include "ui/shell.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace plotvik {
+
+class FunctionWindow;
+class MessageService;
+class SettingsStore;
+
+/// The main window `frmMDI`: the frame that holds every function window, with the toolbar `tlbMain`,
+/// the status bar `staProcess` and the commands all windows share. It owns the program's shared state.
+///
+/// Constructing it runs the start-up: version and colours, the bars, the graph quality, the launcher
+/// switch and the update countdown.
+class MainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+
+public:
+    /// Status panels are numbered 1..4.
+    static constexpr int kStatusPanelCount = 4;
+    /// Seconds from start-up to the silent update check.
+    static constexpr std::int16_t kUpdateCountdownStart = 15;
+
+    MainWindow(SettingsStore& settings, MessageService& messages, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    AppState& state() { return m_state; }
+    const AppState& state() const { return m_state; }
+    QMdiArea* workspace() const { return m_workspace; }
+
+    /// Opens a new window of the family with the counter index `index` (0 linear .. 6 linear-fractional),
+    /// numbered by the count of that family's open windows. Returns it; nullptr for an index outside 0..6.
+    FunctionWindow* OpenFunctionWindow(int index);
+    /// The function window that is the current child, nullptr when there is none.
+    FunctionWindow* activeFunctionWindow() const;
+
+    /// Flips the main window's toolbar (status bar) item and shows the bar exactly when it is checked.
+    void ToggleToolbar();
+    void ToggleStatusBar();
+
+    /// The text of status panel 1..4; "" for any other number.
+    QString statusPanelText(int panel) const;
+
+    /// Seconds left of the update countdown; 0 once it has stopped.
+    int updateCountdown() const { return m_updateCountdown; }
+    /// One tick of `tmrCheckVersion`: counts down, and on the tick that finds 1 stops the timer for good
+    /// and, when the automatic check is switched on, announces that the silent check is due.
+    void checkVersionTick();
+    /// Stops the countdown for good (the update check was opened by hand).
+    void stopUpdateCountdown();
+
+    // Shell
+    void setStatusPanel(int panel, const QString& text) override;
+    void setToolbarShown(bool shown) override;
+    void setStatusBarShown(bool shown) override;
+    bool toolbarShown() const override;
+    bool statusBarShown() const override;
+    void functionWindowActivated() override;
+    void functionWindowClosing(FunctionFamily family) override;
+    void showLauncher() override;
+    void showOptionsDialog() override;
+    void closeAllWindows() override;
+    void exitProgram() override;
+    void cascadeWindows() override;
+    void tileWindowsHorizontally() override;
+    void tileWindowsVertically() override;
+    void arrangeIcons() override;
+    void fillWindowMenu(QMenu* menu) override;
+
+signals:
+    /// The countdown ended with the automatic check switched on: the silent update check runs now.
+    void automaticUpdateCheckDue();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createWorkspace();
+    void createToolbar();
+    void createStatusBar();
+    void createMenus();
+    void startUp();
+    void saveActiveGraph();
+
+    SettingsStore& m_settings;
+    MessageService& m_messages;
+    AppState m_state;
+
+    QMdiArea* m_workspace = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    std::array<QToolButton*, kFamilyCount> m_familyButtons {};
+    QToolButton* m_saveButton = nullptr;
+    QToolButton* m_helpButton = nullptr;
+    std::array<QLabel*, kStatusPanelCount> m_statusPanels {};
+    QMenu* m_viewMenu = nullptr;
+    QAction* m_toolbarAction = nullptr;
+    QAction* m_statusBarAction = nullptr;
+    QTimer* m_checkVersionTimer = nullptr;
+    std::int16_t m_updateCountdown = 0;
+};
+
+} // namespace plotvik

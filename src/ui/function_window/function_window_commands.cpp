@@ -1,0 +1,352 @@
+// The commands of a function window: draw, clear, zoom, the canvas clicks, the tabs, the tree and the
+// domain box. Each reads the controls, asks the core what to do and applies the answer.
+
+#include "analysis/properties.h"
+#include "model/number_text.h"
+#include "render/plot.h"
+#include "ui/app_state.h"
+#include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_window.h"
+#include "ui/function_window/properties_tab_plan.h"
+#include "ui/function_window/property_slot_target.h"
+#include "ui/function_window/window_texts.h"
+#include "ui/message_service.h"
+#include "ui/shell.h"
+#include "ui/widgets/equation_box.h"
+#include "ui/widgets/graph_canvas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace plotvik {
+
+using texts::windowText;
+
+namespace {
+
+    /// The window raises the exponential's "x" higher than the full-screen view does.
+    constexpr int kExponentialWindowRaise = 80;
+
+    std::string utf8(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+// ---- boxes and helpers --------------------------------------------------------------------------
+
+QLineEdit* FunctionWindow::box(WindowBox which) const { return m_boxes.value(static_cast<int>(which), nullptr); }
+
+QString FunctionWindow::boxText(WindowBox which) const
+{
+    const QLineEdit* edit = box(which);
+    return edit ? edit->text() : QString();
+}
+
+void FunctionWindow::setBoxText(WindowBox which, const QString& text)
+{
+    if (QLineEdit* edit = box(which))
+        edit->setText(text);
+}
+
+void FunctionWindow::showMessage(const Message& message, std::optional<WindowBox> focus)
+{
+    m_messages.show(message, this);
+    if (focus) {
+        if (QLineEdit* edit = box(*focus))
+            edit->setFocus();
+    }
+}
+
+void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
+{
+    m_domainCheck->setChecked(ticked);
+    if (runHandler) {
+        onDomainTicked();
+        return;
+    }
+    box(WindowBox::DfMin)->setEnabled(ticked);
+    box(WindowBox::DfMax)->setEnabled(ticked);
+}
+
+bool FunctionWindow::inMultiFunctionMode() const { return m_multi->isChecked(); }
+
+int FunctionWindow::tickedScaleOption() const
+{
+    for (std::size_t i = 0; i < m_scaleOptions.size(); ++i) {
+        if (m_scaleOptions[i]->isChecked())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void FunctionWindow::tickScaleOption(int option)
+{
+    if (option < 0 || option > 2) {
+        // No option beyond the ends: nothing is ticked then.
+        for (QRadioButton* each : m_scaleOptions) {
+            each->setAutoExclusive(false);
+            each->setChecked(false);
+            each->setAutoExclusive(true);
+        }
+        return;
+    }
+    m_scaleOptions[static_cast<std::size_t>(option)]->setChecked(true);
+    m_state.graph.listScaleLevel = static_cast<std::int16_t>(option + 1);
+    if (option == 0)
+        m_state.graph.shownScaleLevel = 1;
+}
+
+void FunctionWindow::setGraphMenus(bool clear, bool minus, bool plus, bool redraw)
+{
+    m_graphClear->setEnabled(clear);
+    m_graphMinus->setEnabled(minus);
+    m_graphPlus->setEnabled(plus);
+    m_graphRedraw->setEnabled(redraw);
+}
+
+void FunctionWindow::applySlots(const PropertySlots& written) { applyPropertySlots(this, written); }
+
+void FunctionWindow::applyDomainCheckSlots(bool restricted) { applySlots(domainCheckSlots(restricted)); }
+
+// ---- draw ---------------------------------------------------------------------------------------
+
+void FunctionWindow::drawCommand()
+{
+    DrawInput input;
+    input.family = m_family;
+    input.text1 = utf8(boxText(WindowBox::Text1));
+    input.text2 = utf8(boxText(WindowBox::Text2));
+    input.text3 = utf8(boxText(WindowBox::Text3));
+    input.text4 = utf8(boxText(WindowBox::Text4));
+    input.domainTicked = m_domainCheck->isChecked();
+    input.domainMinText = utf8(boxText(WindowBox::DfMin));
+    input.domainMaxText = utf8(boxText(WindowBox::DfMax));
+    input.domain = m_state.domain;
+    applyDrawDecision(planDraw(input));
+}
+
+void FunctionWindow::applyDrawDecision(const DrawDecision& decision)
+{
+    if (decision.action == DrawAction::Nothing)
+        return;
+    for (const BoxText& text : decision.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    if (decision.untickDomain) {
+        // A refusal unticks through the box's own handler, which draws the unrestricted graph; a drawing
+        // that goes on already is that graph.
+        setDomainTicked(false, decision.action == DrawAction::Refuse);
+    }
+    if (decision.paramD)
+        m_state.paramD = *decision.paramD;
+    if (decision.message)
+        showMessage(*decision.message, decision.focus);
+    if (decision.action == DrawAction::Refuse)
+        return;
+
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(decision.scaleLevel);
+    m_state.domain = decision.domain;
+    m_params = decision.params;
+    applyDomainCheckSlots(decision.domain.ownDomainActive);
+    if (!plotAndShow(decision.scaleLevel, decision.params, decision.domain.ownDomainActive, decision.unitsAcross))
+        return;
+    m_state.graph.shownScaleLevel = static_cast<std::int16_t>(decision.scaleLevel);
+    afterDrawing(decision.after);
+    setGraphMenus(decision.menus.clear, decision.menus.minus, decision.menus.plus, decision.menus.redraw);
+}
+
+bool FunctionWindow::plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross)
+{
+    PlotRequest request;
+    request.family = m_family;
+    request.level = level;
+    request.xMin = static_cast<float>(m_state.domain.min.value);
+    request.xMax = m_state.domain.max;
+    request.params = params;
+    request.ownDomain = ownDomainFlag;
+    request.unitsAcross = unitsAcross;
+    request.showAsymptotes = m_movedAxes && m_movedAxes->isChecked();
+    request.quality = m_state.switches.graphQuality;
+    request.domain = m_state.domain;
+    const PlotResult result
+        = DrawFunctionGraph(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, request);
+    if (result.message) {
+        showMessage(*result.message, std::nullopt);
+        return false;
+    }
+    applySlots(result.properties);
+    m_equation->setEquationText(QString::fromStdString(result.equation));
+    return true;
+}
+
+void FunctionWindow::afterDrawing(const AfterDrawing& after)
+{
+    switch (after.title) {
+    case TitleUpdate::UpdateWindowTitle:
+        updateWindowTitle();
+        break;
+    case TitleUpdate::ObjNameLogarithm:
+        objNameLogarithm();
+        break;
+    case TitleUpdate::FollowsEquationLine:
+    case TitleUpdate::None:
+        break;
+    }
+    if (after.convertIndex)
+        convertIndex();
+    if (after.centerEquationLine)
+        centerEquationLine();
+}
+
+void FunctionWindow::convertIndex()
+{
+    const std::string text = utf8(m_equation->text());
+    const DomainState noTail;
+    RichText runs;
+    switch (m_traits.equationStyle) {
+    case EquationStyle::Plain:
+        return;
+    case EquationStyle::QuadraticSquare:
+        runs = m_formatter.formatQuadraticLine(text, noTail);
+        break;
+    case EquationStyle::TypedExponent:
+        runs = m_formatter.formatTypedExponentLine(text, utf8(boxText(WindowBox::Text1)));
+        break;
+    case EquationStyle::ExponentialX:
+        runs = m_formatter.formatExponentialLine(text, noTail);
+        for (RichRun& run : runs) {
+            if (run.offsetTwips > 0)
+                run.offsetTwips = kExponentialWindowRaise;
+        }
+        break;
+    case EquationStyle::LogarithmBase:
+        runs = m_formatter.formatLogarithmLine(text, utf8(boxText(WindowBox::Text1)), "", noTail);
+        break;
+    }
+    m_equation->setRuns(runs);
+}
+
+void FunctionWindow::centerEquationLine() { m_equation->centreLine(); }
+
+// ---- clear and zoom -----------------------------------------------------------------------------
+
+void FunctionWindow::clearGraph()
+{
+    setGraphMenus(false, false, false, false);
+    m_canvas->clear();
+    TickLabelArray& labels = m_canvas->popisek();
+    if (labels.existingCount() >= 2) {
+        for (int i = 1; i < TickLabelArray::kCount; ++i) {
+            if (labels.items[static_cast<std::size_t>(i)])
+                labels.items[static_cast<std::size_t>(i)]->visible = false;
+        }
+        m_canvas->labelsChanged();
+    }
+}
+
+void FunctionWindow::scaleGraf(int style)
+{
+    ZoomInput input;
+    input.family = m_family;
+    input.style = style == 1 ? ZoomStyle::In : ZoomStyle::Out;
+    input.shownScaleLevel = m_state.graph.shownScaleLevel;
+    input.tickedScaleOption = tickedScaleOption();
+    input.multiFunctionMode = inMultiFunctionMode();
+    input.propertiesTab = currentTab() == 1;
+    const bool onProperties = input.propertiesTab;
+    input.textA = utf8(boxText(onProperties ? WindowBox::Text5 : WindowBox::Text1));
+    input.textB = utf8(boxText(onProperties ? WindowBox::Text6 : WindowBox::Text2));
+    input.textC = utf8(boxText(onProperties ? WindowBox::Text7 : WindowBox::Text3));
+    input.domainTicked = onProperties ? m_domainCheckP->isChecked() : m_domainCheck->isChecked();
+    input.domainMinText = utf8(boxText(onProperties ? WindowBox::DfMinP : WindowBox::DfMin));
+    input.domainMaxText = utf8(boxText(onProperties ? WindowBox::DfMaxP : WindowBox::DfMax));
+    input.current = m_params;
+    input.current.d = m_state.paramD;
+    input.domain = m_state.domain;
+
+    const ZoomPlan plan = planZoom(input);
+    if (plan.action == ZoomAction::Nothing)
+        return;
+    if (plan.action == ZoomAction::Refuse) {
+        if (plan.message)
+            showMessage(*plan.message, plan.focus);
+        return;
+    }
+    if (plan.tickScaleOption)
+        tickScaleOption(*plan.tickScaleOption);
+    m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.shownScaleLevel);
+    if (plan.updateMenus) {
+        m_graphMinus->setEnabled(plan.minusEnabled);
+        m_graphPlus->setEnabled(plan.plusEnabled);
+    }
+    m_params = plan.params;
+    m_state.domain = plan.domain;
+    applySlots(ShowFunctionProperties(PropertiesRequest { m_family, plan.params, plan.domain.ownDomainActive,
+        static_cast<float>(plan.domain.min.value), plan.domain.max, plan.domain }));
+    if (plotAndShow(plan.shownScaleLevel, plan.params, plan.domain.ownDomainActive, plan.unitsAcross))
+        afterDrawing(plan.after);
+}
+
+void FunctionWindow::zoomMenu(int style)
+{
+    scaleGraf(style);
+    const int shown = m_state.graph.shownScaleLevel;
+    if (style == 1) {
+        if (shown == 3)
+            m_graphPlus->setEnabled(false);
+        if (shown != 1)
+            m_graphMinus->setEnabled(true);
+    } else {
+        if (shown == 1)
+            m_graphMinus->setEnabled(false);
+        if (shown != 3)
+            m_graphPlus->setEnabled(true);
+    }
+}
+
+void FunctionWindow::checkScale(std::int16_t a, std::int16_t b, std::int16_t c)
+{
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(CheckScale(a, b, c));
+}
+
+void FunctionWindow::checkScale(float a, float b, float c, float d)
+{
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(CheckScale(a, b, c, d, m_state.domain));
+}
+
+void FunctionWindow::onCanvasClick(QMouseEvent* event)
+{
+    if (m_traits.canvasClickNeedsA && leadingNumber(utf8(boxText(WindowBox::Text1))) == 0)
+        return;
+    const Qt::MouseButton button = event->button();
+    if (inMultiFunctionMode()) {
+        int option = tickedScaleOption();
+        if (button == Qt::LeftButton)
+            ++option;
+        else if (button == Qt::RightButton)
+            --option;
+        option = std::clamp(option, 0, 2);
+        m_state.graph.shownScaleLevel = static_cast<std::int16_t>(option + 1);
+        tickScaleOption(option);
+        return;
+    }
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (button == Qt::LeftButton && alt)
+        scaleGraf(1);
+    else if (button == Qt::RightButton && alt)
+        scaleGraf(2);
+    else if (button == Qt::RightButton)
+        m_graphMenu->popup(event->globalPosition().toPoint());
+}
+
+} // namespace plotvik

@@ -1,0 +1,200 @@
+// The tabs of a function window, the tree of its properties tab and the boxes that redraw when ticked.
+
+#include "analysis/properties.h"
+#include "analysis/restricted_quadratic_range.h"
+#include "ui/app_state.h"
+#include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_window.h"
+#include "ui/function_window/properties_tab_plan.h"
+#include "ui/function_window/window_texts.h"
+#include "ui/widgets/equation_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace plotvik {
+
+using texts::windowText;
+
+namespace {
+
+    std::string utf8(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+// ---- tabs ---------------------------------------------------------------------------------------
+
+int FunctionWindow::currentTab() const { return m_tabs->currentIndex(); }
+
+void FunctionWindow::selectTab(int index)
+{
+    if (m_tabs->currentIndex() == index)
+        onTabChanged(index);
+    else
+        m_tabs->setCurrentIndex(index);
+}
+
+void FunctionWindow::onTabChanged(int index)
+{
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        const bool selected = static_cast<int>(i) == index;
+        m_panels[i]->setVisible(selected);
+        m_panels[i]->setEnabled(selected);
+    }
+    if (index == 0)
+        enterParametersTab();
+    else
+        enterPropertiesTab();
+}
+
+void FunctionWindow::enterParametersTab()
+{
+    setDefaultButton(m_draw);
+    m_fxMenu->menuAction()->setVisible(false);
+    if (m_propertiesTabValid) {
+        drawCommand();
+        centerEquationLine();
+    }
+    m_listStatus->setText(windowText(texts::listCanDraw));
+}
+
+void FunctionWindow::enterPropertiesTab()
+{
+    m_state.graph.shownScaleLevel = m_state.graph.scaleLevel;
+    PropertiesTabInput input;
+    input.family = m_family;
+    input.text1 = utf8(boxText(WindowBox::Text1));
+    input.text2 = utf8(boxText(WindowBox::Text2));
+    input.text3 = utf8(boxText(WindowBox::Text3));
+    input.text4 = utf8(boxText(WindowBox::Text4));
+    input.domainTicked = m_domainCheck->isChecked();
+    input.domainMinText = utf8(boxText(WindowBox::DfMin));
+    input.domainMaxText = utf8(boxText(WindowBox::DfMax));
+    input.designMin = m_traits.domainMinDesign;
+    input.designMax = m_traits.domainMaxDesign;
+    const PropertiesTabPlan plan = planPropertiesTab(input);
+    m_params = plan.params;
+
+    if (plan.action == PropertiesTabAction::ReturnToParameters) {
+        if (plan.message)
+            showMessage(*plan.message, plan.focus);
+        for (const BoxText& text : plan.boxTexts)
+            setBoxText(text.box, QString::fromStdString(text.text));
+        if (plan.untickDomain)
+            setDomainTicked(false, true);
+        // The parameters tab's handling runs with the validity as it stood; a failed number check then
+        // makes the next return to the parameters tab skip its redraw.
+        selectTab(0);
+        if (plan.invalidateTab)
+            m_propertiesTabValid = false;
+        return;
+    }
+    for (const BoxText& text : plan.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+
+    m_propertiesTabValid = true;
+    m_tree->setFocus();
+    setDefaultButton(m_domainCheck->isChecked() ? m_updateButtons[2] : m_updateButtons[1]);
+    if (m_state.graph.scaleLevel < 1)
+        m_state.graph.scaleLevel = 1;
+
+    PropertiesDomainCheckInput check;
+    check.family = m_family;
+    check.scaleLevel = m_state.graph.scaleLevel;
+    check.textA = utf8(boxText(WindowBox::Text5));
+    check.textB = utf8(boxText(WindowBox::Text6));
+    check.textC = utf8(boxText(WindowBox::Text7));
+    check.textD = utf8(boxText(WindowBox::Text8));
+    check.domainTicked = m_domainCheckP->isChecked();
+    check.domainMinText = utf8(boxText(WindowBox::DfMinP));
+    check.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    check.domain = m_state.domain;
+    applyPropertiesDomainCheck(CheckOwnDf(check));
+
+    const int level = m_state.graph.scaleLevel;
+    if (!plotAndShow(level, plan.params, false, m_traits.unitsAcross))
+        return;
+    const float dfMin = static_cast<float>(parameterValue(input.domainMinText));
+    const float dfMax = static_cast<float>(parameterValue(input.domainMaxText));
+    applySlots(ShowFunctionProperties(
+        PropertiesRequest { m_family, plan.params, m_state.domain.ownDomainActive, dfMin, dfMax, m_state.domain }));
+    const GraphMenuState menus = graphMenuAfterDraw(level);
+    setGraphMenus(menus.clear, menus.minus, menus.plus, menus.redraw);
+    m_listStatus->setText(windowText(texts::listShowsProperties) + m_equation->text());
+}
+
+void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result)
+{
+    for (const BoxText& text : result.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    if (result.untickProperties)
+        m_domainCheckP->setChecked(false);
+    if (result.untickParameters)
+        setDomainTicked(false, false);
+    if (result.message)
+        showMessage(*result.message, result.focus);
+    if (!result.accepted)
+        return;
+    m_state.domain = result.domain;
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(result.scaleLevel);
+    applyDomainCheckSlots(result.restricted);
+    if (result.domainInfo)
+        m_domainInfo->setText(QString::fromStdString(*result.domainInfo));
+    if (const std::optional<RestrictedRangeRequest>& range = result.restrictedRange) {
+        applySlots(RestrictedQuadraticRange(range->a, range->b, range->c, range->domainMinText, range->domainMaxText));
+    }
+}
+
+// ---- tree, domain box, axes option ---------------------------------------------------------------
+
+void FunctionWindow::onTreeClicked()
+{
+    const int node = m_tree->indexOfTopLevelItem(m_tree->currentItem());
+    if (node >= 0)
+        selectTreeNode(node, true);
+}
+
+void FunctionWindow::selectTreeNode(int node, bool takeDefaultButton)
+{
+    for (int i = 0; i < 3; ++i) {
+        const bool selected = i == node;
+        m_propertyFrames[static_cast<std::size_t>(i)]->setVisible(selected);
+        if (selected && takeDefaultButton && i < 2)
+            setDefaultButton(m_updateButtons[static_cast<std::size_t>(i + 1)]);
+        QTreeWidgetItem* item = m_tree->topLevelItem(i);
+        QFont font = item->font(0);
+        font.setBold(selected);
+        item->setFont(0, font);
+    }
+    const QSignalBlocker blocker(m_tree);
+    m_tree->setCurrentItem(m_tree->topLevelItem(node));
+}
+
+void FunctionWindow::onDomainTicked()
+{
+    const bool ticked = m_domainCheck->isChecked();
+    box(WindowBox::DfMin)->setEnabled(ticked);
+    box(WindowBox::DfMax)->setEnabled(ticked);
+    if (ticked)
+        box(WindowBox::DfMin)->setFocus();
+    drawCommand();
+}
+
+void FunctionWindow::onMovedAxesClicked()
+{
+    if (currentTab() == 0)
+        drawCommand();
+    if (m_settings.write) {
+        m_settings.write(QString::fromLatin1(kSettingsSection), QString::fromLatin1(kMovedAxesKey),
+            m_movedAxes->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+}
+
+} // namespace plotvik

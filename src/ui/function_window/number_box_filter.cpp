@@ -1,0 +1,250 @@
+#include "ui/function_window/number_box_filter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace plotvik {
+
+namespace {
+
+    // The filter keeps its per-box data as dynamic properties, so a box carries its rules with it.
+    constexpr const char* kKindProperty = "plotvikBoxKind";
+    constexpr const char* kLimitProperty = "plotvikLengthLimit";
+    constexpr const char* kSelectAllProperty = "plotvikSelectAllOnFocus";
+    constexpr const char* kRepairProperty = "plotvikRepairOnFocusLoss";
+
+    constexpr char32_t kBackspace = 8;
+    constexpr char32_t kReturn = 13;
+    constexpr char32_t kDelete = 127;
+
+    std::optional<BoxKind> kindOf(const QLineEdit* box)
+    {
+        const QVariant kind = box->property(kKindProperty);
+        if (!kind.isValid())
+            return std::nullopt;
+        return static_cast<BoxKind>(kind.toInt());
+    }
+
+    TextBoxState stateOf(const QLineEdit* box)
+    {
+        TextBoxState state;
+        state.text = box->text().toStdString();
+        state.caret = box->cursorPosition();
+        if (box->hasSelectedText()) {
+            state.selectionStart = box->selectionStart();
+            state.selectionLength = static_cast<int>(box->selectedText().size());
+        } else {
+            state.selectionStart = state.caret;
+        }
+        state.lengthLimit = NumberBoxFilter::lengthLimit(box);
+        return state;
+    }
+
+    void applyState(QLineEdit* box, const TextBoxState& state)
+    {
+        const QString text = QString::fromStdString(state.text);
+        if (box->text() != text)
+            box->setText(text);
+        if (state.selectionLength > 0)
+            box->setSelection(state.selectionStart, state.selectionLength);
+        else
+            box->setCursorPosition(state.caret);
+        box->setProperty(kLimitProperty, state.lengthLimit);
+    }
+
+    /// The one character a key press types, if it types one: its text, or Backspace and Enter, which
+    /// the platform may report without text.
+    std::optional<char32_t> typedCharacter(const QKeyEvent* event)
+    {
+        const QString text = event->text();
+        if (text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate())) {
+            const char32_t code = text.toUcs4().value(0);
+            if (code == kDelete)
+                return std::nullopt;
+            return code;
+        }
+        if (event->key() == Qt::Key_Backspace)
+            return kBackspace;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            return kReturn;
+        return std::nullopt;
+    }
+
+    std::string utf8Of(char32_t code) { return QString::fromUcs4(&code, 1).toStdString(); }
+
+} // namespace
+
+QString windowBoxObjectName(WindowBox box)
+{
+    switch (box) {
+    case WindowBox::Text1:
+        return QStringLiteral("text1");
+    case WindowBox::Text2:
+        return QStringLiteral("text2");
+    case WindowBox::Text3:
+        return QStringLiteral("Text3");
+    case WindowBox::Text4:
+        return QStringLiteral("Text4");
+    case WindowBox::AMin:
+        return QStringLiteral("txtAmin_0");
+    case WindowBox::AMax:
+        return QStringLiteral("txtAmax_0");
+    case WindowBox::BMin:
+        return QStringLiteral("txtBmin_0");
+    case WindowBox::BMax:
+        return QStringLiteral("txtBmax_0");
+    case WindowBox::CMin:
+        return QStringLiteral("txtCmin_0");
+    case WindowBox::CMax:
+        return QStringLiteral("txtCmax_0");
+    case WindowBox::DMin:
+        return QStringLiteral("txtDmin_0");
+    case WindowBox::DMax:
+        return QStringLiteral("txtDmax_0");
+    case WindowBox::Text5:
+        return QStringLiteral("Text5");
+    case WindowBox::Text6:
+        return QStringLiteral("Text6");
+    case WindowBox::Text7:
+        return QStringLiteral("Text7");
+    case WindowBox::Text8:
+        return QStringLiteral("Text8");
+    case WindowBox::DfMin:
+        return QStringLiteral("txtDFmin");
+    case WindowBox::DfMax:
+        return QStringLiteral("txtDFmax");
+    case WindowBox::DfMinP:
+        return QStringLiteral("txtDFminP");
+    case WindowBox::DfMaxP:
+        return QStringLiteral("txtDfMaxP");
+    }
+    return {};
+}
+
+NumberBoxFilter::NumberBoxFilter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void NumberBoxFilter::attach(QLineEdit* box, BoxTyping typing, FocusRules rules)
+{
+    box->setProperty(kSelectAllProperty, rules.selectAllOnFocus);
+    box->setProperty(kRepairProperty, rules.repairOnFocusLoss);
+    box->installEventFilter(this);
+    if (typing.kind == BoxKind::Unfiltered)
+        return;
+    box->setProperty(kKindProperty, static_cast<int>(typing.kind));
+    box->setProperty(kLimitProperty, typing.designLengthLimit);
+    // Dropped text would bypass the filter.
+    box->setAcceptDrops(false);
+}
+
+int NumberBoxFilter::lengthLimit(const QLineEdit* box)
+{
+    const QVariant limit = box->property(kLimitProperty);
+    return limit.isValid() ? limit.toInt() : kNoLengthLimit;
+}
+
+void NumberBoxFilter::pasteText(QLineEdit* box, const QString& text)
+{
+    const std::optional<BoxKind> kind = kindOf(box);
+    if (!kind) {
+        box->insert(text);
+        return;
+    }
+    applyState(box, typeText(*kind, stateOf(box), text.toStdString()));
+}
+
+bool NumberBoxFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPress(box, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (box->property(kSelectAllProperty).toBool()) {
+            // After the focus event the mouse press that gave the focus would place the caret, so the
+            // selection is made once the event queue has moved on.
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus())
+                    box->selectAll();
+            });
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (box->property(kRepairProperty).toBool()) {
+            TextBoxState state = stateOf(box);
+            const TextBoxState repaired = repairLeadingComma(state);
+            if (repaired.text != state.text)
+                applyState(box, repaired);
+        }
+        return false;
+    case QEvent::ContextMenu:
+        if (kindOf(box)) {
+            showContextMenu(box, static_cast<QContextMenuEvent*>(event));
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool NumberBoxFilter::keyPress(QLineEdit* box, QKeyEvent* event)
+{
+    const std::optional<BoxKind> kind = kindOf(box);
+    // A box that takes no input takes none through the filter either.
+    if (!kind || !box->isEnabled() || box->isReadOnly())
+        return false;
+    if (event->matches(QKeySequence::Paste)) {
+        pasteText(box, QApplication::clipboard()->text());
+        return true;
+    }
+    const std::optional<char32_t> code = typedCharacter(event);
+    if (!code)
+        return false;
+    const KeyFilterResult result = filterKey(*kind, stateOf(box), *code);
+    applyState(box, result.box);
+    if (!result.insert)
+        return true;
+    if (*result.insert < 32) {
+        // Control keys (Backspace, Enter, the Ctrl shortcuts) do what they always do in the box.
+        return false;
+    }
+    const std::string insertion = utf8Of(*result.insert);
+    if (!fitsLengthLimit(result.box, insertion))
+        return true;
+    box->insert(QString::fromStdString(insertion));
+    return true;
+}
+
+void NumberBoxFilter::showContextMenu(QLineEdit* box, QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            // The standard paste inserts the clipboard unfiltered; ours types it through the filter.
+            action->disconnect();
+            QPointer<QLineEdit> target(box);
+            connect(action, &QAction::triggered, box, [target] {
+                if (target)
+                    pasteText(target, QApplication::clipboard()->text());
+            });
+        }
+    }
+    menu->exec(event->globalPos());
+}
+
+} // namespace plotvik

@@ -1,0 +1,102 @@
+#include "ui/function_window/properties_tab_plan.h"
+
+#include "model/domain_rules.h"
+#include "model/number_text.h"
+#include "model/parameter_rules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace plotvik {
+
+namespace {
+
+    /// A domain end as the interval test reads it: an open end "n" / "-n" lies beyond every number;
+    /// nullopt for a text that is no number, which the number check refuses later.
+    std::optional<double> domainEnd(const std::string& text)
+    {
+        if (text == "n")
+            return std::numeric_limits<double>::infinity();
+        if (text == "-n")
+            return -std::numeric_limits<double>::infinity();
+        if (text.empty() || text == "-")
+            return 0.0;
+        return localeNumber(text);
+    }
+
+    NumberKind firstParameterKind(FunctionFamily family)
+    {
+        return family == FunctionFamily::Exponential || family == FunctionFamily::Logarithmic ? NumberKind::Decimal
+                                                                                              : NumberKind::Whole;
+    }
+
+    std::int16_t wholeParameter(const std::string& text) { return toWholeParameter(parameterValue(text)).value_or(0); }
+
+} // namespace
+
+double parameterValue(const std::string& text)
+{
+    if (const std::optional<double> value = localeNumber(text))
+        return *value;
+    const double leading = leadingNumber(text);
+    return std::isfinite(leading) ? leading : 0.0;
+}
+
+PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
+{
+    PropertiesTabPlan plan;
+    const bool fractional = input.family == FunctionFamily::LinearFractional;
+    plan.params.a = static_cast<float>(parameterValue(input.text1));
+    plan.params.b = wholeParameter(input.text2);
+    plan.params.c = wholeParameter(input.text3);
+    plan.params.d = fractional ? static_cast<float>(parameterValue(input.text4)) : 0.0f;
+
+    const auto back = [&plan](Message message, std::optional<WindowBox> focus) {
+        plan.action = PropertiesTabAction::ReturnToParameters;
+        plan.message = std::move(message);
+        plan.focus = focus;
+        return plan;
+    };
+
+    if (std::optional<Message> refusal = checkFamilyParameters(input.family, plan.params))
+        return back(std::move(*refusal), std::nullopt);
+
+    plan.boxTexts.push_back({ WindowBox::DfMaxP, input.domainMaxText });
+    plan.boxTexts.push_back({ WindowBox::DfMinP, input.domainMinText });
+
+    const std::optional<double> min = domainEnd(input.domainMinText);
+    const std::optional<double> max = domainEnd(input.domainMaxText);
+    if (min && max && *min >= *max) {
+        plan.boxTexts.push_back({ WindowBox::DfMin, input.designMin });
+        plan.boxTexts.push_back({ WindowBox::DfMax, input.designMax });
+        plan.untickDomain = true;
+        return back(invalidIntervalMessage(), std::nullopt);
+    }
+
+    struct Check {
+        WindowBox box;
+        const std::string* text;
+        NumberKind kind;
+    };
+    std::vector<Check> checks { { WindowBox::Text1, &input.text1, firstParameterKind(input.family) },
+        { WindowBox::Text2, &input.text2, NumberKind::Whole }, { WindowBox::Text3, &input.text3, NumberKind::Whole } };
+    if (fractional)
+        checks.push_back({ WindowBox::Text4, &input.text4, NumberKind::Whole });
+    if (input.domainTicked) {
+        checks.push_back({ WindowBox::DfMin, &input.domainMinText, NumberKind::Decimal });
+        checks.push_back({ WindowBox::DfMax, &input.domainMaxText, NumberKind::Decimal });
+    }
+    for (const Check& check : checks) {
+        NumberFieldCheck result = CheckNumberField(*check.text, check.kind);
+        if (result.text != *check.text)
+            plan.boxTexts.push_back({ check.box, result.text });
+        if (!result.ok) {
+            plan.invalidateTab = true;
+            Message message = result.message.value_or(Message {});
+            return back(std::move(message), result.focusBox ? std::optional(check.box) : std::nullopt);
+        }
+    }
+    return plan;
+}
+
+} // namespace plotvik

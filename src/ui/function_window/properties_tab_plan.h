@@ -1,0 +1,65 @@
+#pragma once
+
+#include "model/draw_command.h"
+#include "model/family.h"
+#include "model/message.h"
+#include "model/typing_rules.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plotvik {
+
+// The checks a function window makes when the user switches to its properties tab. Standard C++ only,
+// so the rules can be tested and moved into the core with the other command rules.
+
+/// What the window reads for the switch to the properties tab.
+struct PropertiesTabInput {
+    FunctionFamily family = FunctionFamily::Quadratic;
+    /// `text1` .. `Text4` as typed (boxes the family does not use are empty).
+    std::string text1;
+    std::string text2;
+    std::string text3;
+    std::string text4;
+    /// `chkDF` ticked, and the parameters tab's domain ends as typed.
+    bool domainTicked = false;
+    std::string domainMinText = "-10";
+    std::string domainMaxText = "10";
+    /// The family's design domain ends, which an invalid interval returns to.
+    std::string designMin = "-10";
+    std::string designMax = "10";
+};
+
+enum class PropertiesTabAction {
+    /// Stay on the properties tab and draw.
+    Enter,
+    /// Show the message and go back to the parameters tab.
+    ReturnToParameters,
+};
+
+struct PropertiesTabPlan {
+    PropertiesTabAction action = PropertiesTabAction::Enter;
+    std::optional<Message> message;
+    std::optional<WindowBox> focus;
+    /// Box texts to put in, in order (the domain copied to the properties tab, resets, commas).
+    std::vector<BoxText> boxTexts;
+    /// An invalid interval: `chkDF` unticked and both domain boxes disabled.
+    bool untickDomain = false;
+    /// A number check failed: the tab becomes invalid after the parameters tab has been selected.
+    bool invalidateTab = false;
+    /// The parameters as read (`ParamA`, `ParamB`, `ParamC`; d for the linear-fractional family).
+    FunctionParams params;
+};
+
+/// The checks of the switch to the properties tab, in order: the family's own rule on its parameters
+/// (the quadratic's a = 0, the exponential and logarithm base, the linear-fractional c and a·d = b·c),
+/// the domain copied to the properties tab, the interval's ends in order (checked whether or not the
+/// restriction is ticked), then `CheckNumberField` on the parameter boxes and, when ticked, the domain.
+PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input);
+
+/// A parameter text read as a number: the comma or full stop as separator; "", "-" and texts that are
+/// no number read 0 (the leading number when there is one).
+double parameterValue(const std::string& text);
+
+} // namespace plotvik

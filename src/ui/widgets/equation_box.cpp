@@ -1,0 +1,104 @@
+#include "ui/widgets/equation_box.h"
+
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <cmath>
+
+namespace plotvik {
+
+namespace {
+
+    constexpr double kTwipsPerPoint = 20;
+
+    double percentOfHeight(int offsetTwips, double pointSize)
+    {
+        if (pointSize <= 0)
+            return 0;
+        return offsetTwips / kTwipsPerPoint / pointSize * 100;
+    }
+
+    int twipsOfPercent(double percent, double pointSize)
+    {
+        return static_cast<int>(std::lround(percent * pointSize / 100 * kTwipsPerPoint));
+    }
+
+} // namespace
+
+EquationBox::EquationBox(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setAcceptRichText(false);
+    // The line is as wide as the box, so it can be centred in it, and it never breaks.
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    document()->setDocumentMargin(2);
+}
+
+QSize EquationBox::sizeHint() const { return { 161, 25 }; }
+
+void EquationBox::setEquationText(const QString& text)
+{
+    setRuns(RichText { RichRun { text.toStdString(), std::nullopt, 0 } });
+}
+
+void EquationBox::setRuns(const RichText& runs)
+{
+    const bool centred = lineCentred();
+    clear();
+    QTextCursor cursor(document());
+    const double ownSize = font().pointSizeF();
+    for (const RichRun& run : runs) {
+        QTextCharFormat format;
+        const double size = run.pointSize.value_or(ownSize);
+        format.setFontPointSize(size);
+        format.setBaselineOffset(percentOfHeight(run.offsetTwips, size));
+        cursor.insertText(QString::fromStdString(run.text), format);
+    }
+    if (centred)
+        centreLine();
+}
+
+RichText EquationBox::runs() const
+{
+    RichText result;
+    const double ownSize = font().pointSizeF();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || fragment.text().isEmpty())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const double size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : ownSize;
+            RichRun run { fragment.text().toStdString(), std::nullopt, twipsOfPercent(format.baselineOffset(), size) };
+            if (std::abs(size - ownSize) > 0.01)
+                run.pointSize = size;
+            result.push_back(std::move(run));
+        }
+    }
+    return result;
+}
+
+void EquationBox::centreLine()
+{
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(format);
+}
+
+bool EquationBox::lineCentred() const
+{
+    return document()->begin().isValid() && (document()->begin().blockFormat().alignment() & Qt::AlignHCenter);
+}
+
+} // namespace plotvik

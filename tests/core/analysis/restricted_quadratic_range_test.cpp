@@ -1,0 +1,110 @@
+#include "analysis/domain_check_slots.h"
+#include "analysis/restricted_quadratic_range.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace plotvik {
+namespace {
+
+    using Texts = std::map<std::string, std::string>;
+
+    struct RangeCase {
+        const char* name;
+        std::int16_t a;
+        std::int16_t b;
+        std::int16_t c;
+        const char* min;
+        const char* max;
+        Texts expected;
+    };
+
+    class RestrictedQuadraticRangeTest : public testing::TestWithParam<RangeCase> { };
+
+    // Exactly these slots, nothing else: no vertex, no extreme points, no summary, no lower bar label.
+    TEST_P(RestrictedQuadraticRangeTest, WritesTheShortForm)
+    {
+        const RangeCase& c = GetParam();
+        const PropertySlots slots = RestrictedQuadraticRange(c.a, c.b, c.c, c.min, c.max);
+        EXPECT_EQ(slots.texts, c.expected);
+        EXPECT_TRUE(slots.shown.empty());
+        EXPECT_TRUE(slots.solid.empty());
+        EXPECT_FALSE(slots.summaryLeftAligned);
+    }
+
+    Texts texts(const char* domain, const char* range, const char* top, const char* rising, const char* falling)
+    {
+        return Texts { { "defobor", domain }, { "lblDFinfo", domain }, { "oborhodnot", range }, { "lblHFinfo", range },
+            { "lblHFmax", top }, { "rost", rising }, { "klesajici", falling } };
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Cases, RestrictedQuadraticRangeTest,
+        testing::Values(RangeCase { "ContainsVertex", 1, -4, 3, "0", "6",
+                            texts("<0 ; 6>", "<-1 ; 15>", "15", "<2 ; 6>", "<0 ; 2>") },
+            RangeCase { "RightOfVertex", 1, -4, 3, "3", "6", texts("<3 ; 6>", "<0 ; 15>", "15", "<3 ; 6>", "není") },
+            RangeCase {
+                "LeftOfVertexUpward", 1, -4, 3, "-2", "1", texts("<-2 ; 1>", "<0 ; 15>", "15", "není", "<-2 ; 1>") },
+            RangeCase { "DownwardContainsVertex", -1, 4, 0, "0", "6",
+                texts("<0 ; 6>", "<-12 ; 4>", "4", "<0 ; 2>", "<2 ; 6>") },
+            // Both ends as typed, trailing zero and all.
+            RangeCase { "EndsAsTyped", 1, -4, 3, "0,50", "6,0",
+                texts("<0,50 ; 6,0>", "<-1 ; 15>", "15", "<2 ; 6,0>", "<0,50 ; 2>") },
+            // xv = -1/6 rounds to a whole 0 (never "-0"); yv keeps three places.
+            RangeCase { "VertexAbscissaWhole", 3, 1, 0, "-1", "1",
+                texts("<-1 ; 1>", "<-0,083 ; 4>", "4", "<0 ; 1>", "<-1 ; 0>") },
+            // xv = 2,5 rounds half to even.
+            RangeCase { "VertexAbscissaTieToEven", 1, -5, 0, "0", "6",
+                texts("<0 ; 6>", "<-6,25 ; 6>", "6", "<2 ; 6>", "<0 ; 2>") },
+            RangeCase { "AllZeroWritesNothing", 0, 0, 0, "0", "6", Texts {} },
+            // No parabola: only the domain is known.
+            RangeCase { "LinearOnlyDomain", 0, 2, 1, "-1", "3",
+                Texts { { "defobor", "<-1 ; 3>" }, { "lblDFinfo", "<-1 ; 3>" } } },
+            RangeCase { "EndNotANumber", 1, -4, 3, "n", "6", Texts {} }),
+        [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+    PropertiesDomainCheckResult accepted(bool restricted)
+    {
+        PropertiesDomainCheckResult result;
+        result.restricted = restricted;
+        return result;
+    }
+
+    TEST(PropertiesDomainCheckSlotsTest, UnrestrictedShowsTheRealsAndOpenBarEnds)
+    {
+        const PropertySlots slots = propertiesDomainCheckSlots(accepted(false));
+        EXPECT_EQ(slots.texts,
+            (Texts { { "lblHFinfo", "IR" }, { "lblDFinfo", "IR" }, { "lblHFmax", "oo" }, { "lblHFmin", "-oo" } }));
+        EXPECT_EQ(slots.solid, (std::map<std::string, bool> { { "shPoint1", false }, { "shPoint2", false } }));
+    }
+
+    TEST(PropertiesDomainCheckSlotsTest, RestrictedWritesTheCaptionThenTheQuadraticRangeOverIt)
+    {
+        PropertiesDomainCheckResult result = accepted(true);
+        result.domainInfo = "<0 ; 6>";
+        result.restrictedRange = RestrictedRangeRequest { 1, -4, 3, "0,0", "6" };
+        const PropertySlots slots = propertiesDomainCheckSlots(result);
+        EXPECT_EQ(slots.texts.at("lblDFinfo"), "<0,0 ; 6>");
+        EXPECT_EQ(slots.texts.at("rost"), "<2 ; 6>");
+        EXPECT_EQ(slots.solid, (std::map<std::string, bool> { { "shPoint1", true }, { "shPoint2", true } }));
+        EXPECT_EQ(slots.texts.count("lblHFmin"), 0U);
+    }
+
+    TEST(PropertiesDomainCheckSlotsTest, OtherFamiliesKeepTheCaption)
+    {
+        PropertiesDomainCheckResult result = accepted(true);
+        result.domainInfo = "<1 ; 2,5>";
+        const PropertySlots slots = propertiesDomainCheckSlots(result);
+        EXPECT_EQ(slots.texts, (Texts { { "lblDFinfo", "<1 ; 2,5>" } }));
+    }
+
+    TEST(PropertiesDomainCheckSlotsTest, RefusedCheckWritesNothing)
+    {
+        PropertiesDomainCheckResult result;
+        result.accepted = false;
+        EXPECT_TRUE(propertiesDomainCheckSlots(result).empty());
+    }
+
+} // namespace
+} // namespace plotvik

@@ -1,0 +1,309 @@
+// The domain check of the properties tab: the restriction typed into txtDFminP / txtDfMaxP.
+
+#include "model/domain_rules.h"
+#include "model/draw_command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace plotvik {
+namespace {
+
+    using F = FunctionFamily;
+
+    std::string firstLine(const Message& message) { return message.text.substr(0, message.text.find("\r\n")); }
+
+    PropertiesDomainCheckInput tab2(F family, const char* min, const char* max, bool ticked = true, int level = 1)
+    {
+        PropertiesDomainCheckInput input;
+        input.family = family;
+        input.domainTicked = ticked;
+        input.domainMinText = min;
+        input.domainMaxText = max;
+        input.scaleLevel = level;
+        input.textA = "1";
+        input.textB = "-4";
+        input.textC = "3";
+        return input;
+    }
+
+    /// A restriction of a previous drawing that refusals must leave alone.
+    DomainState previousDomain()
+    {
+        DomainState domain;
+        domain.ownDomainActive = true;
+        domain.min = DomainEnd { -3, "-3" };
+        domain.max = 7;
+        return domain;
+    }
+
+    struct InvalidCase {
+        const char* name;
+        F family;
+        const char* min;
+        const char* max;
+        const char* resetMin;
+        const char* resetMax;
+        float defaultMax;
+    };
+
+    class InvalidIntervalTest : public testing::TestWithParam<InvalidCase> { };
+
+    TEST_P(InvalidIntervalTest, ResetsUnticksBothAndGoesOnUnrestricted)
+    {
+        const InvalidCase& c = GetParam();
+        PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max);
+        input.domain = previousDomain();
+        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        ASSERT_TRUE(r.accepted);
+        ASSERT_TRUE(r.message);
+        EXPECT_EQ(r.message->text, invalidIntervalMessage().text);
+        EXPECT_EQ(r.message->title, "Plotvik   v. 0.5.1");
+        EXPECT_EQ(r.boxTexts,
+            (std::vector<BoxText> { { WindowBox::DfMinP, c.resetMin }, { WindowBox::DfMaxP, c.resetMax } }));
+        EXPECT_TRUE(r.untickProperties);
+        EXPECT_TRUE(r.untickParameters);
+        EXPECT_FALSE(r.restricted);
+        EXPECT_FALSE(r.domainInfo);
+        EXPECT_FALSE(r.restrictedRange);
+        EXPECT_FALSE(r.domain.ownDomainActive);
+        EXPECT_EQ(r.domain.max, c.defaultMax);
+        EXPECT_EQ(r.domain.min.value, -c.defaultMax);
+        EXPECT_EQ(r.scaleLevel, 1);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Families, InvalidIntervalTest,
+        testing::Values(InvalidCase { "QuadraticEqualEnds", F::Quadratic, "3", "3", "-10", "10", 10 },
+            // The minimum is read as a whole number: 2,6 counts as 3, above 2,9.
+            InvalidCase { "QuadraticRoundedMinimum", F::Quadratic, "2,6", "2,9", "-10", "10", 10 },
+            // Rounding must not let an inverted interval through.
+            InvalidCase { "QuadraticInverted", F::Quadratic, "2,4", "2,3", "-10", "10", 10 },
+            InvalidCase { "Linear", F::Linear, "5", "-5", "-10", "10", 10 },
+            InvalidCase { "Power", F::Power, "2", "1,5", "-10", "10", 5 },
+            InvalidCase { "Exponential", F::Exponential, "1", "1", "-10", "10", 5 },
+            InvalidCase { "Logarithm", F::Logarithmic, "5", "1", "0,001", "10", 5 },
+            InvalidCase { "Root", F::Root, "5", "1", "0", "10", 5 },
+            InvalidCase { "LinearFractional", F::LinearFractional, "3", "-3", "-10", "10", 10 }),
+        [](const testing::TestParamInfo<InvalidCase>& info) { return std::string(info.param.name); });
+
+    struct AcceptCase {
+        const char* name;
+        F family;
+        const char* min;
+        const char* max;
+        int level;
+        const char* info;
+        double domainMin;
+        float domainMax;
+        bool openBelow;
+        bool openAbove;
+        int scaleLevel;
+    };
+
+    class AcceptedDomainTest : public testing::TestWithParam<AcceptCase> { };
+
+    TEST_P(AcceptedDomainTest, RestrictsWithCaptionAndLevel)
+    {
+        const AcceptCase& c = GetParam();
+        const PropertiesDomainCheckResult r = CheckOwnDf(tab2(c.family, c.min, c.max, true, c.level));
+        ASSERT_TRUE(r.accepted);
+        EXPECT_FALSE(r.message);
+        EXPECT_TRUE(r.restricted);
+        EXPECT_TRUE(r.domain.ownDomainActive);
+        EXPECT_EQ(r.domainInfo, c.info);
+        EXPECT_EQ(r.domain.min.value, c.domainMin);
+        EXPECT_EQ(r.domain.max, c.domainMax);
+        EXPECT_EQ(r.domain.openBelow, c.openBelow);
+        EXPECT_EQ(r.domain.openAbove, c.openAbove);
+        EXPECT_EQ(r.scaleLevel, c.scaleLevel);
+        EXPECT_FALSE(r.untickProperties);
+        EXPECT_TRUE(r.boxTexts.empty());
+        EXPECT_EQ(r.restrictedRange.has_value(), c.family == F::Quadratic);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Families, AcceptedDomainTest,
+        testing::Values(
+            // The caption shows the minimum rounded and the maximum as typed.
+            AcceptCase {
+                "QuadraticRoundedCaption", F::Quadratic, "2,4", "2,60", 1, "<2 ; 2,60>", 2.4, 2.6f, false, false, 1 },
+            AcceptCase {
+                "QuadraticLevelOfLargerEnd", F::Quadratic, "-150", "20", 1, "<-150 ; 20>", -150, 20, false, false, 3 },
+            AcceptCase {
+                "QuadraticTieTakesMaximum", F::Quadratic, "-99", "99", 1, "<-99 ; 99>", -99, 99, false, false, 2 },
+            AcceptCase { "LinearOpenBelow", F::Linear, "-n", "5", 1, "(-oo ; 5>", -10, 5, true, false, 2 },
+            AcceptCase { "LinearOpenAboveAtLevel2", F::Linear, "1", "n", 2, "<1 ; oo)", 1, 100, false, true, 3 },
+            AcceptCase { "LinearTyped", F::Linear, "-1,5", "4", 1, "<-1,5 ; 4>", -1.5, 4, false, false, 1 },
+            // The fine families count the characters of the end's text.
+            AcceptCase { "PowerFractionalEnd", F::Power, "1", "2,5", 1, "<1 ; 2,5>", 1, 2.5f, false, false, 3 },
+            AcceptCase { "PowerTieTakesMaximum", F::Power, "-1", "1", 2, "<-1 ; 1>", -1, 1, false, false, 1 },
+            AcceptCase { "ExponentialTwoDigits", F::Exponential, "-10", "5", 1, "<-10 ; 5>", -10, 5, false, false, 2 },
+            AcceptCase { "LogarithmLongTextCapped", F::Logarithmic, "0,001", "0,25", 1, "<0,001 ; 0,25>", 0.001, 0.25f,
+                false, false, 3 },
+            AcceptCase { "RootFromZero", F::Root, "0", "4", 1, "<0 ; 4>", 0, 4, false, false, 1 },
+            AcceptCase {
+                "LinearFractional", F::LinearFractional, "-5", "12", 1, "<-5 ; 12>", -5, 12, false, false, 2 }),
+        [](const testing::TestParamInfo<AcceptCase>& info) { return std::string(info.param.name); });
+
+    TEST(PropertiesDomainCheck, QuadraticAsksForTheRestrictedRangeOfTheSweepValues)
+    {
+        PropertiesDomainCheckInput input = tab2(F::Quadratic, "0", "6");
+        input.textA = "1";
+        input.textB = "-4,5";
+        input.textC = "2,5";
+        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        ASSERT_TRUE(r.restrictedRange);
+        // Whole numbers, ties to even; the ends as typed.
+        EXPECT_EQ(*r.restrictedRange, (RestrictedRangeRequest { 1, -4, 2, "0", "6" }));
+    }
+
+    struct RefusalCase {
+        const char* name;
+        F family;
+        const char* min;
+        const char* max;
+        const char* line;
+        WindowBox focus;
+    };
+
+    class DomainRefusalTest : public testing::TestWithParam<RefusalCase> { };
+
+    TEST_P(DomainRefusalTest, KeepsTheDomainAndLevel)
+    {
+        const RefusalCase& c = GetParam();
+        PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max, true, 2);
+        input.domain = previousDomain();
+        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        EXPECT_FALSE(r.accepted);
+        ASSERT_TRUE(r.message);
+        EXPECT_EQ(firstLine(*r.message), c.line);
+        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_EQ(r.domain.min.value, -3);
+        EXPECT_EQ(r.domain.min.shown, "-3");
+        EXPECT_EQ(r.domain.max, 7);
+        EXPECT_TRUE(r.domain.ownDomainActive);
+        EXPECT_EQ(r.scaleLevel, 2);
+        EXPECT_FALSE(r.untickProperties);
+        EXPECT_FALSE(r.domainInfo);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Ends, DomainRefusalTest,
+        testing::Values(RefusalCase { "LinearPlusInfinityAsMinimum", F::Linear, "n", "5",
+                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DfMinP },
+            RefusalCase { "LinearMinusInfinityAsMaximum", F::Linear, "1", "-n",
+                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::DfMaxP },
+            RefusalCase { "LinearBothOpen", F::Linear, "-n", "n",
+                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", WindowBox::DfMinP },
+            RefusalCase { "QuadraticOpenEnd", F::Quadratic, "1", "n",
+                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::DfMaxP },
+            RefusalCase { "LinearFractionalOpenEnd", F::LinearFractional, "-n", "4",
+                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::DfMinP },
+            RefusalCase { "RootNegativeMinimum", F::Root, "-1", "4", "Odmocninná funkce může mít definiční obor pouze",
+                WindowBox::DfMinP },
+            RefusalCase { "NotANumber", F::Power, "1", "2,,", "Zadaný text není číslo", WindowBox::DfMaxP }),
+        [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+    struct LogarithmSignCase {
+        const char* name;
+        const char* min;
+        const char* max;
+        std::vector<BoxText> boxTexts;
+        const char* secondLine;
+    };
+
+    class LogarithmSignTest : public testing::TestWithParam<LogarithmSignCase> { };
+
+    TEST_P(LogarithmSignTest, ResetsTheMinimumAndGoesOnUnrestricted)
+    {
+        const LogarithmSignCase& c = GetParam();
+        const PropertiesDomainCheckResult r = CheckOwnDf(tab2(F::Logarithmic, c.min, c.max));
+        ASSERT_TRUE(r.accepted);
+        ASSERT_TRUE(r.message);
+        EXPECT_EQ(
+            r.message->text, std::string("Logaritmická funkce má definiční obor pouze (0,oo).\r\n") + c.secondLine);
+        EXPECT_EQ(r.message->title, "Definiční obor");
+        EXPECT_EQ(r.boxTexts, c.boxTexts);
+        EXPECT_TRUE(r.untickProperties);
+        EXPECT_TRUE(r.untickParameters);
+        EXPECT_FALSE(r.restricted);
+        EXPECT_EQ(r.domain.max, 5);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Ends, LogarithmSignTest,
+        testing::Values(LogarithmSignCase { "NegativeMinimum", "-1", "5", { { WindowBox::DfMinP, "0,001" } },
+                            "nelze zadat jako minimum Df ." },
+            LogarithmSignCase {
+                "ZeroMinimum", "0", "5", { { WindowBox::DfMinP, "0,001" } }, "nelze zadat jako minimum Df ." },
+            // A lone sign becomes 0 first, which the sign test then resets.
+            LogarithmSignCase { "LoneSign", "-", "5", { { WindowBox::DfMinP, "0" }, { WindowBox::DfMinP, "0,001" } },
+                "nelze zadat jako minimum Df ." }),
+        [](const testing::TestParamInfo<LogarithmSignCase>& info) { return std::string(info.param.name); });
+
+    struct UnrestrictedCase {
+        const char* name;
+        F family;
+        int level;
+        double min;
+        float max;
+    };
+
+    class UnrestrictedTest : public testing::TestWithParam<UnrestrictedCase> { };
+
+    TEST_P(UnrestrictedTest, TakesTheLevelsDefaultDomain)
+    {
+        const UnrestrictedCase& c = GetParam();
+        PropertiesDomainCheckInput input = tab2(c.family, "1", "2", false, c.level);
+        input.domain = previousDomain();
+        input.domain.openBelow = true;
+        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        EXPECT_TRUE(r.accepted);
+        EXPECT_FALSE(r.message);
+        EXPECT_FALSE(r.restricted);
+        EXPECT_FALSE(r.domain.ownDomainActive);
+        EXPECT_FALSE(r.domain.openBelow);
+        EXPECT_EQ(r.domain.min.value, c.min);
+        EXPECT_EQ(r.domain.max, c.max);
+        EXPECT_EQ(r.scaleLevel, c.level);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Levels, UnrestrictedTest,
+        testing::Values(UnrestrictedCase { "QuadraticLevel2", F::Quadratic, 2, -100, 100 },
+            UnrestrictedCase { "LinearLevel4", F::Linear, 4, -10000, 10000 },
+            UnrestrictedCase { "PowerLevel1", F::Power, 1, -5, 5 },
+            UnrestrictedCase { "RootLevel3", F::Root, 3, -100, 100 },
+            // No default at this level: the ends stay.
+            UnrestrictedCase { "LogarithmLevel4KeepsEnds", F::Logarithmic, 4, -3, 7 }),
+        [](const testing::TestParamInfo<UnrestrictedCase>& info) { return std::string(info.param.name); });
+
+    struct PoleCase {
+        const char* name;
+        FunctionParams params;
+        double min;
+        float max;
+        std::optional<std::string> line;
+    };
+
+    class GrantedDfTest : public testing::TestWithParam<PoleCase> { };
+
+    TEST_P(GrantedDfTest, RefusesAnEndOnThePole)
+    {
+        const PoleCase& c = GetParam();
+        const std::optional<Message> refusal = GrantedDf(c.params, c.min, c.max);
+        ASSERT_EQ(refusal.has_value(), c.line.has_value());
+        if (refusal) {
+            EXPECT_EQ(firstLine(*refusal), *c.line);
+            EXPECT_EQ(refusal->title, "Definiční obor");
+        }
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Ends, GrantedDfTest,
+        testing::Values(PoleCase { "MinimumOnPole", { 1, 0, 2, 4 }, -2, 5, "Minimum Definičního oboru se rovná bodu" },
+            PoleCase { "MaximumOnPole", { 1, 0, 2, -4 }, -5, 2, "Maximum Definičního oboru se rovná bodu" },
+            PoleCase { "NeitherEnd", { 1, 0, 2, 4 }, -1, 5, std::nullopt },
+            PoleCase { "NoPoleWithoutC", { 1, 0, 0, 4 }, 0, 5, std::nullopt },
+            PoleCase { "HugeEndIsNoPole", { 1, 0, 1, 0 }, 1e300, 5, std::nullopt }),
+        [](const testing::TestParamInfo<PoleCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace plotvik

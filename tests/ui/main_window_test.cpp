@@ -1,0 +1,740 @@
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "support/dialog_watchdog.h"
+#include "support/fake_message_service.h"
+#include "support/temporary_settings.h"
+#include "ui/function_window/function_window.h"
+#include "ui/widgets/canvas_painting.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace plotvik;
+using plotvik::test::DialogWatchdog;
+using plotvik::test::FakeMessageService;
+using plotvik::test::TemporarySettings;
+
+namespace {
+
+const QString kColors = QStringLiteral("Colors");
+const QString kSettings = QStringLiteral("Settings");
+
+QStringList colourKeyPaths()
+{
+    QStringList keys;
+    for (const char* set :
+        { "Linear ", "Quadratic ", "Power ", "LinearBroken ", "Exponential ", "Logarithm ", "Extraction ", "Multi " }) {
+        for (const char* entry : { "0", "1", "2", "3", "4" })
+            keys.append(QStringLiteral("Colors/") + QLatin1String(set) + QLatin1String(entry));
+    }
+    return keys;
+}
+
+/// The texts of a menu's items in order, "-" for a separator.
+QStringList itemTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+} // namespace
+
+/// A started main window on a temporary store, with the fake message service and the dialog watchdog.
+class Started {
+public:
+    explicit Started(TemporarySettings& settings)
+        : window(settings.store(), messages)
+    {
+        window.show();
+    }
+    ~Started() { QVERIFY2(watchdog.unexpected().isEmpty(), qPrintable(watchdog.unexpected())); }
+
+    FakeMessageService messages;
+    DialogWatchdog watchdog;
+    MainWindow window;
+
+    // The main window's own items; the function windows carry items of the same names in their menus.
+    QAction* action(const char* name) const { return window.menuBar()->findChild<QAction*>(QString::fromLatin1(name)); }
+    QToolButton* button(const char* name) const { return window.findChild<QToolButton*>(QString::fromLatin1(name)); }
+    QMenu* menu(const char* name) const { return window.menuBar()->findChild<QMenu*>(QString::fromLatin1(name)); }
+    QList<QMdiSubWindow*> children() const { return window.workspace()->subWindowList(QMdiArea::CreationOrder); }
+};
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void firstStartWritesExactlyTheFirstRunKeys()
+    {
+        TemporarySettings settings;
+        {
+            Started started(settings);
+            QCOMPARE(started.window.state().switches.graphQuality, 1);
+            // The other switches wait for the first window or the options dialog.
+            QVERIFY(!started.window.state().switches.autoCheckVersion);
+            QVERIFY(started.window.state().familyColours.sets == FamilyColors {}.sets);
+        }
+        const QMap<QString, QString> stored = settings.contents();
+        QStringList expectedKeys = colourKeyPaths();
+        expectedKeys << QStringLiteral("Colors/Version") << QStringLiteral("Colors/Splash")
+                     << QStringLiteral("Settings/ShowMenu");
+        expectedKeys.sort();
+        QCOMPARE(stored.keys(), expectedKeys);
+        QCOMPARE(stored.value(QStringLiteral("Colors/Version")), QStringLiteral("0.5.1"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Splash")), QStringLiteral("True"));
+        QCOMPARE(stored.value(QStringLiteral("Settings/ShowMenu")), QStringLiteral("1"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Linear 0")), QStringLiteral("255"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Quadratic 1")), QStringLiteral("12632256"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Extraction 3")), QStringLiteral("-2147483643"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Multi 4")), QStringLiteral("0"));
+    }
+
+    void firstWindowWritesTheAutomaticCheck()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.OpenFunctionWindow(0);
+        QCOMPARE(settings.contents().value(QStringLiteral("Settings/AutoCheckVersion")), QStringLiteral("1"));
+        QVERIFY(started.window.state().switches.autoCheckVersion);
+        QVERIFY(started.window.state().switches.showDefinitionOnOpen);
+        QVERIFY(!settings.contents().contains(QStringLiteral("Colors/GraphQuality")));
+    }
+
+    void startAfterVersionChangeResetsColours_data()
+    {
+        QTest::addColumn<QString>("storedVersion");
+        QTest::newRow("older") << QStringLiteral("0.4.2");
+        QTest::newRow("none, colours from somewhere") << QString();
+    }
+
+    void startAfterVersionChangeResetsColours()
+    {
+        QFETCH(QString, storedVersion);
+        TemporarySettings settings;
+        if (!storedVersion.isEmpty())
+            settings.seed(kColors, QStringLiteral("Version"), storedVersion);
+        for (const QString& key : colourKeyPaths())
+            settings.seed(kColors, key.mid(7), QStringLiteral("65280"));
+        settings.seed(kColors, QStringLiteral("Splash"), QStringLiteral("False"));
+        settings.seed(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("0"));
+        {
+            Started started(settings);
+            QVERIFY(started.window.state().familyColours.sets == FamilyColors {}.sets);
+        }
+        const QMap<QString, QString> stored = settings.contents();
+        QCOMPARE(stored.value(QStringLiteral("Colors/Version")), QStringLiteral("0.5.1"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/LinearBroken 0")), QStringLiteral("255"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Logarithm 3")), QStringLiteral("-2147483643"));
+        // The definition switch goes back to its factory state; the launcher switch is the user's.
+        QCOMPARE(stored.value(QStringLiteral("Colors/Splash")), QStringLiteral("True"));
+        QCOMPARE(stored.value(QStringLiteral("Settings/ShowMenu")), QStringLiteral("0"));
+    }
+
+    void startWithStoredColoursLoadsThemAndTheSwitches()
+    {
+        TemporarySettings settings;
+        settings.seed(kColors, QStringLiteral("Version"), QStringLiteral("0.5.1"));
+        for (const QString& key : colourKeyPaths())
+            settings.seed(kColors, key.mid(7), QStringLiteral("65280"));
+        settings.seed(kColors, QStringLiteral("Quadratic 3"), QStringLiteral("-2147483636"));
+        settings.seed(kColors, QStringLiteral("Splash"), QStringLiteral("True"));
+        settings.seed(kSettings, QStringLiteral("AutoCheckVersion"), QStringLiteral("0"));
+        Started started(settings);
+        const AppState& state = started.window.state();
+        QCOMPARE(state.familyColours[ColourSetId::Linear][0], rgb(0, 255, 0));
+        QCOMPARE(state.familyColours[ColourSetId::Quadratic][3], kSystemAppWorkspaceColour);
+        QCOMPARE(state.familyColours[ColourSetId::Multi][4], rgb(0, 255, 0));
+        QVERIFY(state.switches.showDefinitionOnOpen);
+        QVERIFY(!state.switches.autoCheckVersion);
+        QCOMPARE(settings.contents().value(QStringLiteral("Colors/Quadratic 3")), QStringLiteral("-2147483636"));
+    }
+
+    void graphQualityAtStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("level");
+        QTest::newRow("absent") << QString() << 1;
+        QTest::newRow("1") << QStringLiteral("1") << 1;
+        QTest::newRow("2") << QStringLiteral("2") << 2;
+        QTest::newRow("3") << QStringLiteral("3") << 3;
+        QTest::newRow("5 stays unset") << QStringLiteral("5") << 0;
+        QTest::newRow("text stays unset") << QStringLiteral("high") << 0;
+    }
+
+    void graphQualityAtStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, level);
+        for (const bool firstRun : { true, false }) {
+            TemporarySettings settings;
+            if (!firstRun) {
+                settings.seed(kColors, QStringLiteral("Version"), QStringLiteral("0.5.1"));
+                settings.seed(kColors, QStringLiteral("Linear 0"), QStringLiteral("255"));
+            }
+            if (!stored.isEmpty())
+                settings.seed(kColors, QStringLiteral("GraphQuality"), stored);
+            Started started(settings);
+            QCOMPARE(started.window.state().switches.graphQuality, level);
+            QCOMPARE(settings.store().value(kColors, QStringLiteral("GraphQuality")), stored);
+        }
+    }
+
+    void launcherSwitchOffStaysOff()
+    {
+        TemporarySettings settings;
+        settings.seed(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("0"));
+        Started started(settings);
+        QCOMPARE(settings.store().value(kSettings, QStringLiteral("ShowMenu")), QStringLiteral("0"));
+    }
+
+    void unusableStoreNeverStopsTheProgram()
+    {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QtSettingsStore store(folder.filePath(QStringLiteral("blocker/plotvik.ini")));
+        FakeMessageService messages;
+        MainWindow window(store, messages);
+        QVERIFY(window.state().familyColours.sets == FamilyColors {}.sets);
+        QVERIFY(window.OpenFunctionWindow(1));
+        QVERIFY(messages.messages.empty());
+    }
+
+    void mainWindowLooks()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QCOMPARE(started.window.windowTitle(), QStringLiteral("Plotvik   v. 0.5.1"));
+        QCOMPARE(started.window.objectName(), QStringLiteral("frmMDI"));
+        QCOMPARE(started.window.workspace()->background().color(),
+            resolveColour(kSystemAppWorkspaceColour, started.window.palette()));
+        QVERIFY(!started.window.windowIcon().isNull());
+        QVERIFY(started.window.findChild<QToolBar*>(QStringLiteral("tlbMain")));
+        QCOMPARE(started.window.statusBar()->objectName(), QStringLiteral("staProcess"));
+        for (int panel = 1; panel <= 4; ++panel) {
+            const QString name = QStringLiteral("staProcess_") + QString::number(panel);
+            QVERIFY2(started.window.findChild<QLabel*>(name), qPrintable(name));
+            QCOMPARE(started.window.statusPanelText(panel), QString());
+        }
+        QVERIFY(started.children().isEmpty());
+        QVERIFY(started.messages.messages.empty());
+    }
+
+    void toolbarButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("imgMain 0") << QStringLiteral("imgMain_0") << QStringLiteral("Lineární funkce") << true;
+        QTest::newRow("imgMain 1") << QStringLiteral("imgMain_1") << QStringLiteral("Kvadratická funkce") << true;
+        QTest::newRow("imgMain 2") << QStringLiteral("imgMain_2") << QStringLiteral("Mocninná funkce") << true;
+        QTest::newRow("imgMain 3") << QStringLiteral("imgMain_3") << QStringLiteral("Exponenciální funkce") << true;
+        QTest::newRow("imgMain 4") << QStringLiteral("imgMain_4") << QStringLiteral("Logaritmická funkce") << true;
+        QTest::newRow("imgMain 5") << QStringLiteral("imgMain_5") << QStringLiteral("Odmocninná funkce") << true;
+        QTest::newRow("imgMain 6") << QStringLiteral("imgMain_6") << QStringLiteral("Lineární lomená funkce") << true;
+        QTest::newRow("imgSave, nothing to save yet")
+            << QStringLiteral("imgSave") << QStringLiteral("Uložit obrázek") << false;
+        QTest::newRow("imgHelp, no help yet") << QStringLiteral("imgHelp") << QStringLiteral("Nápověda") << false;
+    }
+
+    void toolbarButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tooltip);
+        QFETCH(bool, enabled);
+        TemporarySettings settings;
+        Started started(settings);
+        auto* button = started.window.findChild<QToolButton*>(name);
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("tlbMain"));
+        QCOMPARE(button->toolTip(), tooltip);
+        QCOMPARE(button->isEnabled(), enabled);
+        QCOMPARE(button->iconSize(), QSize(28, 28));
+        QVERIFY(!button->icon().isNull());
+        QVERIFY(!button->icon().pixmap(QSize(28, 28)).isNull());
+    }
+
+    void saveButtonLooksTheSameDisabled()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        const QIcon icon = started.button("imgSave")->icon();
+        const QImage normal = icon.pixmap(QSize(28, 28), 1.0, QIcon::Normal).toImage();
+        QCOMPARE(icon.pixmap(QSize(28, 28), 1.0, QIcon::Disabled).toImage(), normal);
+        QCOMPARE(icon.pixmap(QSize(28, 28), 1.0, QIcon::Active).toImage(), normal);
+    }
+
+    void openingWindows_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("frameCaption");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("panel4");
+        QTest::newRow("linear") << 0 << QStringLiteral("Lineární funkce : 1")
+                                << QStringLiteral("Lineární funkce : 1 : [ax + b]")
+                                << QStringLiteral("Lineární funkce : 1 : [ax + b]");
+        QTest::newRow("quadratic") << 1 << QStringLiteral("Kvadratická funkce : 1")
+                                   << QStringLiteral("Kvadratická funkce : 1 : [ax^2 + bx + c]")
+                                   << QStringLiteral("Kvadratická funkce : 1 : [ax^2 + bx + c]");
+        QTest::newRow("power, one blank less in the caption")
+            << 2 << QStringLiteral("Mocninná funkce : 1") << QStringLiteral("Mocninná funkce : 1 : [x ^n]")
+            << QStringLiteral("Mocninná funkce : 1 : [x ^ n]");
+        QTest::newRow("exponential") << 3 << QStringLiteral("Exponenciální funkce : 1")
+                                     << QStringLiteral("Exponenciální funkce : 1 : [a ^ x]")
+                                     << QStringLiteral("Exponenciální funkce : 1 : [a ^ x]");
+        QTest::newRow("logarithmic") << 4 << QStringLiteral("Logaritmická funkce : 1")
+                                     << QStringLiteral("Logaritmická funkce : 1 : [log(a) x]")
+                                     << QStringLiteral("Logaritmická funkce : 1 : [log(a) x]");
+        QTest::newRow("root") << 5 << QStringLiteral("Odmocninná funkce: 1")
+                              << QStringLiteral("Odmocninná funkce: 1 : [a. odmocnina z X]")
+                              << QStringLiteral("Odmocninná funkce: 1 : [a. odmocnina z X]");
+        QTest::newRow("linear-fractional") << 6 << QStringLiteral("Lineární lomená funkce: 1")
+                                           << QStringLiteral("Lineární lomená funkce: 1 : [ax + b / cx + d]")
+                                           << QStringLiteral("Lineární lomená funkce: 1 : [ax + b / cx + d]");
+    }
+
+    void openingWindows()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, frameCaption);
+        QFETCH(QString, caption);
+        QFETCH(QString, panel4);
+        TemporarySettings settings;
+        Started started(settings);
+        // Through the toolbar, as the user opens it.
+        QTest::mouseClick(started.window.findChild<QToolButton*>(QStringLiteral("imgMain_") + QString::number(index)),
+            Qt::LeftButton);
+        QCOMPARE(started.children().size(), 1);
+        auto* window = qobject_cast<FunctionWindow*>(started.children().front()->widget());
+        QVERIFY(window);
+        QCOMPARE(familyCode(window->family()), index + 1);
+        QCOMPARE(started.window.activeFunctionWindow(), window);
+        QCOMPARE(window->frameCaption(), frameCaption);
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(started.children().front()->windowTitle(), caption);
+        QCOMPARE(started.window.statusPanelText(4), panel4);
+        QCOMPARE(started.window.state().windowCounters[static_cast<std::size_t>(index)], 1);
+    }
+
+    void windowsOfOneFamilyAreNumbered()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QCOMPARE(started.window.OpenFunctionWindow(1)->frameCaption(), QStringLiteral("Kvadratická funkce : 1"));
+        started.window.OpenFunctionWindow(0);
+        QCOMPARE(started.window.OpenFunctionWindow(1)->frameCaption(), QStringLiteral("Kvadratická funkce : 2"));
+        QCOMPARE(started.window.OpenFunctionWindow(1)->frameCaption(), QStringLiteral("Kvadratická funkce : 3"));
+        QCOMPARE(started.window.state().windowCounters[0], 1);
+        QCOMPARE(started.window.state().windowCounters[1], 3);
+        QCOMPARE(started.window.OpenFunctionWindow(7), nullptr);
+        QCOMPARE(started.window.OpenFunctionWindow(-1), nullptr);
+        QCOMPARE(started.children().size(), 4);
+    }
+
+    void closingAWindowGivesItsNumberAgain()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.OpenFunctionWindow(0);
+        started.window.OpenFunctionWindow(0);
+        QVERIFY(started.children().front()->close());
+        QCOMPARE(started.window.state().windowCounters[0], 1);
+        FunctionWindow* third = started.window.OpenFunctionWindow(0);
+        QCOMPARE(third->frameCaption(), QStringLiteral("Lineární funkce : 2"));
+        QCOMPARE(third->windowTitle(), QStringLiteral("Lineární funkce : 2 : [ax + b]"));
+        QCOMPARE(started.children().size(), 2);
+    }
+
+    void saveButtonFollowsTheFunctionWindows()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QToolButton* save = started.button("imgSave");
+        QVERIFY(!save->isEnabled());
+        started.window.OpenFunctionWindow(3);
+        QVERIFY(save->isEnabled());
+        // With a window active the click reaches its save command, which asks nothing without a graph.
+        QTest::mouseClick(save, Qt::LeftButton);
+        QVERIFY(started.messages.messages.empty());
+
+        started.window.OpenFunctionWindow(4);
+        QVERIFY(started.children().back()->close());
+        // The other window became active again.
+        QVERIFY(save->isEnabled());
+        QVERIFY(started.children().front()->close());
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(started.window.statusPanelText(4), QString());
+        QCOMPARE(started.window.activeFunctionWindow(), nullptr);
+    }
+
+    void barsAreShownAndCheckedAtStart()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QVERIFY(started.window.findChild<QToolBar*>(QStringLiteral("tlbMain"))->isVisible());
+        QVERIFY(started.window.statusBar()->isVisible());
+        QVERIFY(started.action("mnuViewToolbar")->isChecked());
+        QVERIFY(started.action("mnuViewStatusBar")->isChecked());
+    }
+
+    void toggleBarsFromTheMainWindow()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        auto* toolbar = started.window.findChild<QToolBar*>(QStringLiteral("tlbMain"));
+        started.action("mnuViewToolbar")->trigger();
+        QVERIFY(!toolbar->isVisible());
+        QVERIFY(!started.action("mnuViewToolbar")->isChecked());
+        QVERIFY(!started.window.toolbarShown());
+        started.action("mnuViewStatusBar")->trigger();
+        QVERIFY(!started.window.statusBar()->isVisible());
+        QVERIFY(!started.window.statusBarShown());
+        started.window.ToggleToolbar();
+        started.window.ToggleStatusBar();
+        QVERIFY(toolbar->isVisible());
+        QVERIFY(started.window.statusBar()->isVisible());
+        QVERIFY(started.action("mnuViewToolbar")->isChecked());
+        QVERIFY(started.action("mnuViewStatusBar")->isChecked());
+    }
+
+    void functionWindowMenuSetsTheMainWindowsMarks()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        FunctionWindow* window = started.window.OpenFunctionWindow(0);
+        auto* toolbarItem = window->findChild<QAction*>(QStringLiteral("mnuViewToolbar"));
+        auto* statusBarItem = window->findChild<QAction*>(QStringLiteral("mnuViewStatusBar"));
+        QVERIFY(toolbarItem && statusBarItem);
+        toolbarItem->trigger();
+        QVERIFY(!started.window.findChild<QToolBar*>(QStringLiteral("tlbMain"))->isVisible());
+        QVERIFY(!started.action("mnuViewToolbar")->isChecked());
+        statusBarItem->trigger();
+        QVERIFY(!started.window.statusBar()->isVisible());
+        QVERIFY(!started.action("mnuViewStatusBar")->isChecked());
+        statusBarItem->trigger();
+        QVERIFY(started.window.statusBar()->isVisible());
+        QVERIFY(started.action("mnuViewStatusBar")->isChecked());
+        QVERIFY(!started.window.toolbarShown());
+    }
+
+    void viewMenuMarksFollowTheBars()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        // A bar hidden behind the item's back: opening the menu corrects the mark.
+        started.window.findChild<QToolBar*>(QStringLiteral("tlbMain"))->hide();
+        QVERIFY(started.action("mnuViewToolbar")->isChecked());
+        emit started.menu("mnuView")->aboutToShow();
+        QVERIFY(!started.action("mnuViewToolbar")->isChecked());
+        QVERIFY(started.action("mnuViewStatusBar")->isChecked());
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("file") << QStringLiteral("mnuFile") << QStringLiteral("&Soubor")
+                              << QStringList { QStringLiteral("&Nová"), QStringLiteral("Zavřít vše"),
+                                     QStringLiteral("-"), QStringLiteral("&Konec") };
+        QTest::newRow("view") << QStringLiteral("mnuView") << QStringLiteral("&Zobrazit")
+                              << QStringList { QStringLiteral("Panel &nástrojů"), QStringLiteral("&Stavový řádek"),
+                                     QStringLiteral("-"), QStringLiteral("&Možnosti...") };
+        QTest::newRow("help") << QStringLiteral("mnuHelp") << QStringLiteral("Nápo&věda")
+                              << QStringList { QStringLiteral("&Obsah..."), QStringLiteral("&Témata nápovědy"),
+                                     QStringLiteral("&Hledej nápovědu..."), QStringLiteral("-"),
+                                     QStringLiteral("&Nahlásit chybu..."), QStringLiteral("-"),
+                                     QStringLiteral("&Zjistit novou verzi"), QStringLiteral("-"),
+                                     QStringLiteral("&O aplikaci Plotvik...") };
+    }
+
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, title);
+        QFETCH(QStringList, items);
+        TemporarySettings settings;
+        Started started(settings);
+        const QMenu* found = started.menu(qPrintable(menu));
+        QVERIFY(found);
+        QCOMPARE(found->title(), title);
+        QCOMPARE(itemTexts(found), items);
+    }
+
+    void menuBarOrder()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QStringList titles;
+        for (const QAction* action : started.window.menuBar()->actions())
+            titles.append(action->text());
+        QCOMPARE(titles,
+            (QStringList { QStringLiteral("&Soubor"), QStringLiteral("&Zobrazit"), QStringLiteral("Nápo&věda") }));
+    }
+
+    void menuItems_data()
+    {
+        // Items whose commands come later are there, disabled, so nothing pretends to work.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("new") << QStringLiteral("mnuFileNew") << QKeySequence(QStringLiteral("Ctrl+N")) << false
+                             << false;
+        QTest::newRow("close all") << QStringLiteral("mnuFileCloseAll") << QKeySequence() << true << false;
+        QTest::newRow("exit") << QStringLiteral("mnuFileExit") << QKeySequence(QStringLiteral("Ctrl+X")) << true
+                              << false;
+        QTest::newRow("toolbar") << QStringLiteral("mnuViewToolbar") << QKeySequence() << true << true;
+        QTest::newRow("status bar") << QStringLiteral("mnuViewStatusBar") << QKeySequence() << true << true;
+        QTest::newRow("options") << QStringLiteral("mnuViewOptions") << QKeySequence() << false << false;
+        QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << QKeySequence() << false << false;
+        QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << QKeySequence() << false << false;
+        QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << QKeySequence() << false << false;
+        QTest::newRow("report") << QStringLiteral("mnuReportBug") << QKeySequence() << false << false;
+        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << QKeySequence() << false << false;
+        QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << QKeySequence() << false << false;
+    }
+
+    void menuItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QKeySequence, shortcut);
+        QFETCH(bool, enabled);
+        QFETCH(bool, checkable);
+        TemporarySettings settings;
+        Started started(settings);
+        const QAction* action = started.action(qPrintable(name));
+        QVERIFY(action);
+        QCOMPARE(action->shortcut(), shortcut);
+        QCOMPARE(action->isEnabled(), enabled);
+        QCOMPARE(action->isCheckable(), checkable);
+    }
+
+    void closeAllLeavesOnlyTheMainWindow()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        for (int index : { 0, 1, 1, 6 })
+            started.window.OpenFunctionWindow(index);
+        // Stand-ins for the program's own windows: one shown, one loaded but hidden.
+        QPointer<QDialog> shown = new QDialog(&started.window);
+        shown->setAttribute(Qt::WA_DeleteOnClose);
+        shown->show();
+        QPointer<QDialog> hidden = new QDialog(&started.window);
+        hidden->setAttribute(Qt::WA_DeleteOnClose);
+
+        started.action("mnuFileCloseAll")->trigger();
+        QVERIFY(started.children().isEmpty());
+        QTRY_VERIFY(shown.isNull());
+        QTRY_VERIFY(hidden.isNull());
+        QVERIFY(started.window.isVisible());
+        for (std::int16_t counter : started.window.state().windowCounters)
+            QCOMPARE(counter, 0);
+        QVERIFY(!started.button("imgSave")->isEnabled());
+        // Numbering starts afresh.
+        QCOMPARE(started.window.OpenFunctionWindow(1)->frameCaption(), QStringLiteral("Kvadratická funkce : 1"));
+    }
+
+    void exitClosesEveryWindow()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.OpenFunctionWindow(2);
+        started.window.OpenFunctionWindow(4);
+        started.action("mnuFileExit")->trigger();
+        QVERIFY(!started.window.isVisible());
+        QVERIFY(started.children().isEmpty());
+        QCOMPARE(started.window.state().windowCounters[2], 0);
+        QCOMPARE(started.window.state().windowCounters[4], 0);
+    }
+
+    void windowMenuListsArrangementAndWindows()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QMenu menu;
+        started.window.fillWindowMenu(&menu);
+        QCOMPARE(itemTexts(&menu),
+            (QStringList { QStringLiteral("Okna &na sebe"), QStringLiteral("Okna nad sebe vo&dorovně"),
+                QStringLiteral("Okna vedle se&be svisle"), QStringLiteral("&Uspořádat ikony") }));
+
+        started.window.OpenFunctionWindow(0);
+        started.window.OpenFunctionWindow(2);
+        started.window.fillWindowMenu(&menu);
+        const QList<QAction*> items = menu.actions();
+        QCOMPARE(items.size(), 7);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5]->text(), QStringLiteral("&1 Lineární funkce : 1 : [ax + b]"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 Mocninná funkce : 1 : [x ^n]"));
+        QVERIFY(!items[5]->isChecked());
+        QVERIFY(items[6]->isChecked());
+        items[5]->trigger();
+        QCOMPARE(started.window.activeFunctionWindow()->family(), FunctionFamily::Linear);
+    }
+
+    void tiling_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::newRow("one above the other") << true;
+        QTest::newRow("side by side") << false;
+    }
+
+    void tiling()
+    {
+        QFETCH(bool, horizontal);
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.resize(900, 700);
+        started.window.OpenFunctionWindow(0);
+        started.window.OpenFunctionWindow(1);
+        started.window.OpenFunctionWindow(2);
+        if (horizontal)
+            started.window.tileWindowsHorizontally();
+        else
+            started.window.tileWindowsVertically();
+        const QRect area = started.window.workspace()->viewport()->rect();
+        const QList<QMdiSubWindow*> windows = started.children();
+        int covered = 0;
+        for (int i = 0; i < windows.size(); ++i) {
+            const QRect r = windows[i]->geometry();
+            if (horizontal) {
+                QCOMPARE(r.left(), 0);
+                QCOMPARE(r.width(), area.width());
+                QCOMPARE(r.top(), covered);
+                covered += r.height();
+            } else {
+                QCOMPARE(r.top(), 0);
+                QCOMPARE(r.height(), area.height());
+                QCOMPARE(r.left(), covered);
+                covered += r.width();
+            }
+        }
+        QCOMPARE(covered, horizontal ? area.height() : area.width());
+    }
+
+    void cascadeAndArrangeIcons()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.resize(900, 700);
+        started.window.OpenFunctionWindow(0);
+        started.window.OpenFunctionWindow(1);
+        started.window.cascadeWindows();
+        const QList<QMdiSubWindow*> windows = started.children();
+        QVERIFY(windows[1]->geometry().top() > windows[0]->geometry().top());
+        QVERIFY(windows[1]->geometry().left() > windows[0]->geometry().left());
+
+        for (QMdiSubWindow* window : windows)
+            window->showMinimized();
+        started.window.arrangeIcons();
+        const int bottom = started.window.workspace()->viewport()->height();
+        QCOMPARE(windows[0]->geometry().bottom() + 1, bottom);
+        QCOMPARE(windows[1]->geometry().bottom() + 1, bottom);
+        QCOMPARE(windows[0]->geometry().left(), 0);
+        QCOMPARE(windows[1]->geometry().left(), windows[0]->geometry().right() + 1);
+    }
+
+    void updateCountdown_data()
+    {
+        QTest::addColumn<bool>("automaticCheck");
+        QTest::newRow("switched on") << true;
+        QTest::newRow("switched off") << false;
+    }
+
+    void updateCountdown()
+    {
+        QFETCH(bool, automaticCheck);
+        TemporarySettings settings;
+        Started started(settings);
+        auto* timer = started.window.findChild<QTimer*>(QStringLiteral("tmrCheckVersion"));
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(started.window.updateCountdown(), 15);
+
+        started.window.state().switches.autoCheckVersion = automaticCheck;
+        QSignalSpy due(&started.window, &MainWindow::automaticUpdateCheckDue);
+        for (int tick = 1; tick <= 14; ++tick)
+            started.window.checkVersionTick();
+        QVERIFY(timer->isActive());
+        QCOMPARE(started.window.updateCountdown(), 1);
+        QCOMPARE(due.count(), 0);
+
+        started.window.checkVersionTick();
+        QVERIFY(!timer->isActive());
+        QCOMPARE(due.count(), automaticCheck ? 1 : 0);
+        // Stopped for good: later ticks change nothing.
+        for (int tick = 0; tick < 20; ++tick)
+            started.window.checkVersionTick();
+        QVERIFY(!timer->isActive());
+        QCOMPARE(due.count(), automaticCheck ? 1 : 0);
+    }
+
+    void stoppedCountdownNeverChecks()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.state().switches.autoCheckVersion = true;
+        QSignalSpy due(&started.window, &MainWindow::automaticUpdateCheckDue);
+        started.window.checkVersionTick();
+        started.window.stopUpdateCountdown();
+        for (int tick = 0; tick < 20; ++tick)
+            started.window.checkVersionTick();
+        QVERIFY(!started.window.findChild<QTimer*>(QStringLiteral("tmrCheckVersion"))->isActive());
+        QCOMPARE(due.count(), 0);
+    }
+
+    void pointerOverTheWorkspaceClearsTheReadout()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        for (int panel = 1; panel <= 4; ++panel)
+            started.window.setStatusPanel(panel, QStringLiteral("x"));
+        started.window.setStatusPanel(5, QStringLiteral("nowhere"));
+        QWidget* viewport = started.window.workspace()->viewport();
+        QTest::mouseMove(viewport, QPoint(20, 20));
+        QMouseEvent move(QEvent::MouseMove, QPointF(25, 25), viewport->mapToGlobal(QPointF(25, 25)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QCOMPARE(started.window.statusPanelText(1), QString());
+        QCOMPARE(started.window.statusPanelText(2), QString());
+        QCOMPARE(started.window.statusPanelText(3), QStringLiteral("x"));
+        QCOMPARE(started.window.statusPanelText(4), QStringLiteral("x"));
+        QCOMPARE(started.window.statusPanelText(5), QString());
+    }
+
+    void updateWindowTitleSetsCaptionAndPanel()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        FunctionWindow* window = started.window.OpenFunctionWindow(1);
+        Shell& shell = started.window;
+        shell.UpdateWindowTitle(*window, window->frameCaption(), QStringLiteral("y = x^2 - 4x + 3"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kvadratická funkce : 1 : [y = x^2 - 4x + 3]"));
+        QCOMPARE(started.window.statusPanelText(4), QStringLiteral("Kvadratická funkce : 1 : [y = x^2 - 4x + 3]"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/settings_store.h"
+
+#include <QMap>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <utility>
+#include <vector>
+
+namespace plotvik::test {
+
+/// A settings store in an INI file of its own temporary folder, so no test touches the user's settings.
+class TemporarySettings {
+public:
+    TemporarySettings()
+        : m_path(m_folder.filePath(QStringLiteral("plotvik.ini")))
+        , m_store(m_path)
+    {
+    }
+
+    QtSettingsStore& store() { return m_store; }
+    QString path() const { return m_path; }
+
+    /// Everything the file holds, as "Section/Key" -> value, read through a store of its own.
+    QMap<QString, QString> contents() const
+    {
+        QSettings file(m_path, QSettings::IniFormat);
+        QMap<QString, QString> all;
+        for (const QString& key : file.allKeys())
+            all.insert(key, file.value(key).toString());
+        return all;
+    }
+
+    /// Puts a value into the file as an earlier run of the program would have left it.
+    void seed(const QString& section, const QString& key, const QString& value)
+    {
+        m_store.setValue(section, key, value);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+    QtSettingsStore m_store;
+};
+
+/// Passes everything to another store and records the writes in their order.
+class RecordingSettings : public SettingsStore {
+public:
+    explicit RecordingSettings(SettingsStore& inner)
+        : m_inner(inner)
+    {
+    }
+
+    QString value(const QString& section, const QString& key) const override { return m_inner.value(section, key); }
+    void setValue(const QString& section, const QString& key, const QString& value) override
+    {
+        writes.emplace_back(section + QLatin1Char('/') + key, value);
+        m_inner.setValue(section, key, value);
+    }
+
+    /// "Section/Key" of every write, in order.
+    QStringList writtenKeys() const
+    {
+        QStringList keys;
+        for (const auto& write : writes)
+            keys.append(write.first);
+        return keys;
+    }
+
+    std::vector<std::pair<QString, QString>> writes;
+
+private:
+    SettingsStore& m_inner;
+};
+
+} // namespace plotvik::test
