@@ -32,9 +32,11 @@ bool isValidInterval(FunctionFamily family, double min, double max)
 {
     // The linear and quadratic windows read the minimum as a whole number (ties to even) for this test,
     // so 2,4 ... 2,6 passes while 2,6 ... 2,9 does not.
+    // The rounding alone would let an inverted interval such as 2,4 ... 2,3 through, so the ends must
+    // also be in order as typed.
     const bool wholeMinimum = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
     const double lower = wholeMinimum ? std::nearbyint(min) : min;
-    return lower < max;
+    return lower < max && min < max;
 }
 
 Message powerZeroEndMessage(bool minimum)
