@@ -53,6 +53,26 @@ namespace {
         return action;
     }
 
+    /// Takes from the sub-window's system menu every key the window's own items use. Its "Close" answers to
+    /// Ctrl+F4, which the window's menu gives to "Nevykreslovat žádné funkce"; with two owners a key does
+    /// nothing at all.
+    void releaseSystemMenuShortcuts(QMdiSubWindow& subWindow, const FunctionWindow& window)
+    {
+        const QList<QAction*> own = window.findChildren<QAction*>();
+        const auto usedByWindow = [&own](const QKeySequence& key) {
+            return std::any_of(
+                own.begin(), own.end(), [&key](const QAction* action) { return action->shortcuts().contains(key); });
+        };
+        QMenu* systemMenu = subWindow.systemMenu();
+        if (!systemMenu)
+            return;
+        for (QAction* item : systemMenu->actions()) {
+            QList<QKeySequence> keys = item->shortcuts();
+            if (keys.removeIf(usedByWindow) > 0)
+                item->setShortcuts(keys);
+        }
+    }
+
     /// A window's caption in a menu, where a single "&" would turn into an access key.
     QString menuText(const QString& caption)
     {
@@ -94,7 +114,8 @@ MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidge
 MainWindow::~MainWindow()
 {
     // The function windows call back into the main window while they go, so they go while it is still whole
-    // rather than with the base class's children.
+    // rather than with the base class's children. Menus and the save button need not follow them any more.
+    disconnect(m_workspace, nullptr, this, nullptr);
     qDeleteAll(m_workspace->subWindowList());
 }
 
@@ -108,10 +129,7 @@ void MainWindow::createWorkspace()
     m_workspace->viewport()->setMouseTracking(true);
     m_workspace->viewport()->installEventFilter(this);
     setCentralWidget(m_workspace);
-    connect(m_workspace, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window && qobject_cast<FunctionWindow*>(window->widget()))
-            functionWindowActivated();
-    });
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
 }
 
 void MainWindow::createToolbar()
@@ -179,6 +197,7 @@ void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(ShellTexts::fileMenu());
     file->setObjectName(QStringLiteral("mnuFile"));
+    m_fileMenu = file;
     // The launcher is not part of the program yet.
     QAction* newItem = addItem(file, ShellTexts::newItem(), "mnuFileNew", false);
     newItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -212,6 +231,7 @@ void MainWindow::createMenus()
     // Help, the error report, the update check and the About box are not part of the program yet.
     QMenu* help = menuBar()->addMenu(ShellTexts::helpMenu());
     help->setObjectName(QStringLiteral("mnuHelp"));
+    m_helpMenu = help;
     addItem(help, ShellTexts::helpContentsItem(), "mnuHelpContents", false);
     addItem(help, ShellTexts::helpTopicsItem(), "mnuHelpTopics", false);
     addItem(help, ShellTexts::helpSearchItem(), "mnuHelpSearchForHelpOn", false);
@@ -258,12 +278,14 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
             [this](const QString& section, const QString& key, const QString& value) {
                 m_settings.setValue(section, key, value);
             } });
-    // The window sizes itself to its design; without a layout it gives no size hint, so the frame
-    // takes that size around it.
-    const QSize designSize = window->size();
+    // Its menus take the main window's menu bar while it is active, so a bar of its own would only repeat them.
+    window->setMenuBarEmbedded(false);
     QMdiSubWindow* subWindow = m_workspace->addSubWindow(window);
-    subWindow->show();
-    subWindow->resize(designSize + (subWindow->size() - window->size()));
+    // The workspace keeps a new window within its own size; the window's design size in its frame is the
+    // size it is restored to from maximised and the size cascading gives it.
+    subWindow->resize(subWindow->sizeHint());
+    releaseSystemMenuShortcuts(*subWindow, *window);
+    subWindow->showMaximized();
     m_workspace->setActiveSubWindow(subWindow);
     window->setWindowTitle(ShellTexts::windowCaptionPrefix(*family) + QString::fromStdString(formatWhole(counter)));
 
@@ -337,7 +359,11 @@ bool MainWindow::toolbarShown() const { return !m_toolbar->isHidden(); }
 
 bool MainWindow::statusBarShown() const { return !statusBar()->isHidden(); }
 
-void MainWindow::functionWindowActivated() { m_saveButton->setEnabled(true); }
+void MainWindow::functionWindowActivated()
+{
+    // The workspace announces the same activation with the window it concerns; the menu bar and the save
+    // button follow that announcement (onSubWindowActivated).
+}
 
 void MainWindow::functionWindowClosing(FunctionFamily family)
 {
@@ -347,6 +373,7 @@ void MainWindow::functionWindowClosing(FunctionFamily family)
         --counter;
     setStatusPanel(4, QString());
     // Whichever window becomes active next enables it again.
+    disconnect(m_saveItemConnection);
     m_saveButton->setEnabled(false);
 }
 
@@ -418,6 +445,42 @@ void MainWindow::fillWindowMenu(QMenu* menu)
         item->setCheckable(true);
         item->setChecked(window == current);
         connect(item, &QAction::triggered, window, [this, window] { m_workspace->setActiveSubWindow(window); });
+    }
+}
+
+void MainWindow::onSubWindowActivated(QMdiSubWindow* subWindow)
+{
+    // No window is active once the last one has closed; then the main window's own menus come back.
+    FunctionWindow* window = subWindow ? qobject_cast<FunctionWindow*>(subWindow->widget()) : nullptr;
+    showMenusOf(window);
+    followSaveItem(window);
+}
+
+void MainWindow::showMenusOf(FunctionWindow* window)
+{
+    QList<QAction*> shown;
+    for (QMenu* menu : window ? window->menus() : QList<QMenu*> { m_fileMenu, m_viewMenu, m_helpMenu }) {
+        if (menu)
+            shown.append(menu->menuAction());
+    }
+    QMenuBar* bar = menuBar();
+    if (bar->actions() == shown)
+        return;
+    // A menu out of the bar takes its items' shortcuts with it: a key has one owner at a time, the main
+    // window's Ctrl+X never exits from inside a function window, and Ctrl+N is the active window's.
+    for (QAction* action : bar->actions())
+        bar->removeAction(action);
+    bar->addActions(shown);
+}
+
+void MainWindow::followSaveItem(FunctionWindow* window)
+{
+    disconnect(m_saveItemConnection);
+    QAction* item = window ? window->findChild<QAction*>(QStringLiteral("mnuFileSave")) : nullptr;
+    m_saveButton->setEnabled(item && item->isEnabled());
+    if (item) {
+        m_saveItemConnection = connect(
+            item, &QAction::changed, m_saveButton, [this, item] { m_saveButton->setEnabled(item->isEnabled()); });
     }
 }
 

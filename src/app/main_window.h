@@ -4,6 +4,7 @@
 #include "ui/shell.h"
 
 #include <QMainWindow>
+#include <QMetaObject>
 
 #include <array>
 #include <cstdint>
@@ -98,6 +99,13 @@ private:
     void createMenus();
     void startUp();
     void saveActiveGraph();
+    /// A sub-window became active, or none is (`subWindow` nullptr): the menu bar and the save button
+    /// follow the function window in it.
+    void onSubWindowActivated(QMdiSubWindow* subWindow);
+    /// Shows the menus of `window` in the menu bar, or the main window's own menus for nullptr.
+    void showMenusOf(FunctionWindow* window);
+    /// The save button is the active window's "&Uložit": usable exactly when that item is.
+    void followSaveItem(FunctionWindow* window);
 
     SettingsStore& m_settings;
     MessageService& m_messages;
@@ -109,9 +117,12 @@ private:
     QToolButton* m_saveButton = nullptr;
     QToolButton* m_helpButton = nullptr;
     std::array<QLabel*, kStatusPanelCount> m_statusPanels {};
+    QMenu* m_fileMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
     QAction* m_toolbarAction = nullptr;
     QAction* m_statusBarAction = nullptr;
+    QMetaObject::Connection m_saveItemConnection;
     QTimer* m_checkVersionTimer = nullptr;
     std::int16_t m_updateCountdown = 0;
 };

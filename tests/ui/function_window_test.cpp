@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -903,8 +904,31 @@ private slots:
         QVERIFY(child<QAction>(*window, "mnuViewStatusBar")->isChecked());
         child<QAction>(*window, "mnuViewToolbar")->trigger();
         QVERIFY(m_shell->toolbar);
-        child<QAction>(*window, "mnuFileNew")->trigger();
+        // "&Nová" waits for the launcher; once it is there, the item reaches it.
+        auto* newItem = child<QAction>(*window, "mnuFileNew");
+        QVERIFY(!newItem->isEnabled());
+        newItem->setEnabled(true);
+        newItem->trigger();
         QCOMPARE(m_shell->launcherShown, 1);
+    }
+
+    void closeItemClosesTheFrame()
+    {
+        QMdiArea area;
+        auto* window = new FunctionWindow(FunctionFamily::Exponential, *m_state, *m_shell, *m_messages);
+        QPointer<QMdiSubWindow> frame = area.addSubWindow(window);
+        area.show();
+        frame->show();
+        child<QAction>(*window, "mnuFileClose")->trigger();
+        QTRY_VERIFY(frame.isNull());
+        QVERIFY(area.subWindowList().isEmpty());
+        QCOMPARE(m_shell->closed, std::vector<FunctionFamily> { FunctionFamily::Exponential });
+
+        // Outside a workspace the window closes itself.
+        const auto alone = open(FunctionFamily::Linear);
+        child<QAction>(*alone, "mnuFileClose")->trigger();
+        QVERIFY(!alone->isVisible());
+        QCOMPARE(m_shell->closed.size(), std::size_t { 2 });
     }
 
     void menusAsDesigned()

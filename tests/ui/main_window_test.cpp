@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -54,6 +55,27 @@ QStringList itemTexts(const QMenu* menu)
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
 }
+
+/// The titles of the menus a menu bar shows, in order.
+QStringList shownMenuTitles(const QMenuBar* bar)
+{
+    QStringList titles;
+    for (const QAction* action : bar->actions()) {
+        if (action->isVisible())
+            titles.append(action->text());
+    }
+    return titles;
+}
+
+FunctionWindow* functionWindowIn(const QMdiSubWindow* frame)
+{
+    return frame ? qobject_cast<FunctionWindow*>(frame->widget()) : nullptr;
+}
+
+const QStringList kMainMenuTitles { QStringLiteral("&Soubor"), QStringLiteral("&Zobrazit"),
+    QStringLiteral("Nápo&věda") };
+const QStringList kWindowMenuTitles { QStringLiteral("&Soubor"), QStringLiteral("&Zobrazit"), QStringLiteral("&Graf"),
+    QStringLiteral("&Okna"), QStringLiteral("&Nápověda") };
 
 } // namespace
 
@@ -372,13 +394,26 @@ private slots:
         Started started(settings);
         QToolButton* save = started.button("imgSave");
         QVERIFY(!save->isEnabled());
-        started.window.OpenFunctionWindow(3);
+        // The button is the active window's "&Uložit". That item waits for picture saving, and so does the button.
+        QAction* firstItem = started.window.OpenFunctionWindow(3)->findChild<QAction*>(QStringLiteral("mnuFileSave"));
+        QVERIFY(firstItem);
+        QVERIFY(!firstItem->isEnabled());
+        QVERIFY(!save->isEnabled());
+        // With saving in place the button follows the item.
+        firstItem->setEnabled(true);
         QVERIFY(save->isEnabled());
         // With a window active the click reaches its save command, which asks nothing without a graph.
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(started.messages.messages.empty());
 
-        started.window.OpenFunctionWindow(4);
+        QAction* secondItem = started.window.OpenFunctionWindow(4)->findChild<QAction*>(QStringLiteral("mnuFileSave"));
+        QVERIFY(!save->isEnabled());
+        secondItem->setEnabled(true);
+        QVERIFY(save->isEnabled());
+        // Only the active window's item counts.
+        firstItem->setEnabled(false);
+        QVERIFY(save->isEnabled());
+        firstItem->setEnabled(true);
         QVERIFY(started.children().back()->close());
         // The other window became active again.
         QVERIFY(save->isEnabled());
@@ -733,6 +768,268 @@ private slots:
         shell.UpdateWindowTitle(*window, window->frameCaption(), QStringLiteral("y = x^2 - 4x + 3"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Kvadratická funkce : 1 : [y = x^2 - 4x + 3]"));
         QCOMPARE(started.window.statusPanelText(4), QStringLiteral("Kvadratická funkce : 1 : [y = x^2 - 4x + 3]"));
+    }
+
+    void windowsOpenMaximisedAndRestoreToTheirDesign()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        // A workspace smaller than the design: the restored windows keep their design size all the same.
+        started.window.resize(700, 450);
+        QTest::mouseClick(started.button("imgMain_1"), Qt::LeftButton);
+        QMdiSubWindow* first = started.children().front();
+        FunctionWindow* window = functionWindowIn(first);
+        QVERIFY(first->isMaximized());
+        QCOMPARE(first->geometry(), started.window.workspace()->viewport()->rect());
+        // Its bar would repeat the menus the main window shows for it.
+        QVERIFY(window->menuBar()->isHidden());
+
+        // A second window takes over the maximised state; the first goes back to its design size.
+        started.window.OpenFunctionWindow(2);
+        QMdiSubWindow* last = started.children().back();
+        QVERIFY(last->isMaximized());
+        QVERIFY(!first->isMaximized());
+        QCOMPARE(window->size(), window->sizeHint());
+        QCOMPARE(first->size(), first->sizeHint());
+
+        // Restored or cascaded, every control of the design can be seen: the canvas lies inside the window.
+        last->showNormal();
+        QCOMPARE(functionWindowIn(last)->size(), functionWindowIn(last)->sizeHint());
+        started.window.cascadeWindows();
+        for (QMdiSubWindow* frame : started.children()) {
+            FunctionWindow* shown = functionWindowIn(frame);
+            QCOMPARE(shown->size(), shown->sizeHint());
+            auto* canvas = shown->findChild<QWidget*>(QStringLiteral("graf1"));
+            QVERIFY(shown->rect().contains(canvas->geometry()));
+            QVERIFY(canvas->width() > 400);
+            QCOMPARE(canvas->width(), canvas->height());
+        }
+    }
+
+    void menuBarShowsTheActiveWindowsMenus()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QMenuBar* bar = started.window.menuBar();
+        QCOMPARE(shownMenuTitles(bar), kMainMenuTitles);
+
+        FunctionWindow* first = started.window.OpenFunctionWindow(0);
+        QCOMPARE(shownMenuTitles(bar), kWindowMenuTitles);
+        QVERIFY(bar->actions().contains(first->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()));
+        QVERIFY(first->menuBar()->isHidden());
+
+        FunctionWindow* second = started.window.OpenFunctionWindow(4);
+        QVERIFY(bar->actions().contains(second->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()));
+        QVERIFY(!bar->actions().contains(first->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()));
+        started.window.workspace()->setActiveSubWindow(started.children().front());
+        QVERIFY(bar->actions().contains(first->findChild<QMenu*>(QStringLiteral("mnuFile"))->menuAction()));
+        QCOMPARE(bar->actions().size(), first->menus().size());
+
+        // Multi-function mode shows "Funkce" in place of "&Graf", in the main window's bar too.
+        first->findChild<QMenu*>(QStringLiteral("mnuGraph"))->menuAction()->setVisible(false);
+        first->findChild<QMenu*>(QStringLiteral("mnuFX"))->menuAction()->setVisible(true);
+        QCOMPARE(shownMenuTitles(bar),
+            (QStringList { QStringLiteral("&Soubor"), QStringLiteral("&Zobrazit"), QStringLiteral("Funkce"),
+                QStringLiteral("&Okna"), QStringLiteral("&Nápověda") }));
+
+        first->findChild<QAction*>(QStringLiteral("mnuFileCloseAll"))->trigger();
+        QVERIFY(started.children().isEmpty());
+        QCOMPARE(shownMenuTitles(bar), kMainMenuTitles);
+        QCOMPARE(bar->actions().first(), started.menu("mnuFile")->menuAction());
+    }
+
+    void shortcutsHaveOneOwner_data()
+    {
+        // Each row: a key pressed inside the active one of two windows, the window's item it must reach
+        // (none: no item of the window has it) and the main window's item it must not reach.
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("windowItem");
+        QTest::addColumn<QString>("mainItem");
+        QTest::newRow("Ctrl+N, the window's")
+            << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringLiteral("mnuFileNew") << QStringLiteral("mnuFileNew");
+        QTest::newRow("Ctrl+X exits from the main window's menu only")
+            << QKeySequence(Qt::CTRL | Qt::Key_X) << QString() << QStringLiteral("mnuFileExit");
+        QTest::newRow("Ctrl+F4, the list's, not the frame's")
+            << QKeySequence(Qt::CTRL | Qt::Key_F4) << QStringLiteral("mnuwritenone") << QString();
+        QTest::newRow("Ctrl+D clears the graph")
+            << QKeySequence(Qt::CTRL | Qt::Key_D) << QStringLiteral("mnuGraphClear") << QString();
+        QTest::newRow("Ctrl+Tab walks the tabs, not the windows")
+            << QKeySequence(Qt::CTRL | Qt::Key_Tab) << QStringLiteral("nextTab") << QString();
+    }
+
+    void shortcutsHaveOneOwner()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, windowItem);
+        QFETCH(QString, mainItem);
+        TemporarySettings settings;
+        Started started(settings);
+        QVERIFY(QTest::qWaitForWindowActive(&started.window));
+        FunctionWindow* other = started.window.OpenFunctionWindow(1);
+        FunctionWindow* active = started.window.OpenFunctionWindow(1);
+        QMdiSubWindow* activeFrame = started.window.workspace()->currentSubWindow();
+        QCOMPARE(functionWindowIn(activeFrame), active);
+
+        // Every item takes part, as each will once its command is there.
+        QAction* mainAction = mainItem.isEmpty() ? nullptr : started.action(qPrintable(mainItem));
+        QAction* activeAction = windowItem.isEmpty() ? nullptr : active->findChild<QAction*>(windowItem);
+        QAction* otherAction = windowItem.isEmpty() ? nullptr : other->findChild<QAction*>(windowItem);
+        for (QAction* action : { mainAction, activeAction, otherAction }) {
+            if (action)
+                action->setEnabled(true);
+        }
+        QVERIFY(mainItem.isEmpty() || mainAction);
+        QVERIFY(windowItem.isEmpty() || (activeAction && otherAction));
+        const auto spy = [](QAction* action) {
+            return action ? std::make_unique<QSignalSpy>(action, &QAction::triggered) : nullptr;
+        };
+        const auto count = [](const std::unique_ptr<QSignalSpy>& spy) { return spy ? spy->count() : 0; };
+        const std::unique_ptr<QSignalSpy> mainSpy = spy(mainAction);
+        const std::unique_ptr<QSignalSpy> activeSpy = spy(activeAction);
+        const std::unique_ptr<QSignalSpy> otherSpy = spy(otherAction);
+
+        // Not a text box: a text box takes Ctrl+X for itself.
+        auto* button = active->findChild<QPushButton*>(QStringLiteral("Command2"));
+        button->setFocus();
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, key[0].key(), key[0].keyboardModifiers());
+
+        QCOMPARE(count(activeSpy), activeAction ? 1 : 0);
+        QCOMPARE(count(otherSpy), 0);
+        QCOMPARE(count(mainSpy), 0);
+        QVERIFY(started.window.isVisible());
+        QCOMPARE(started.children().size(), 2);
+        QCOMPARE(started.window.workspace()->currentSubWindow(), activeFrame);
+    }
+
+    void mainWindowsShortcutsAnswerWithoutWindows()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        QVERIFY(QTest::qWaitForWindowActive(&started.window));
+        started.window.OpenFunctionWindow(0);
+        started.action("mnuFileCloseAll")->trigger();
+        QVERIFY(started.children().isEmpty());
+        QTest::keyClick(&started.window, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!started.window.isVisible());
+    }
+
+    void closingAWindow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("its \"&Zavřít\"") << QStringLiteral("mnuFileClose");
+        QTest::newRow("the frame's close") << QStringLiteral("frame");
+        QTest::newRow("the frame's menu") << QStringLiteral("system menu");
+    }
+
+    void closingAWindow()
+    {
+        QFETCH(QString, way);
+        TemporarySettings settings;
+        Started started(settings);
+        const auto closeActive = [&started, &way] {
+            QMdiSubWindow* frame = started.window.workspace()->currentSubWindow();
+            if (way == QLatin1String("frame")) {
+                frame->close();
+            } else if (way == QLatin1String("system menu")) {
+                // The last item of the frame's own menu closes it.
+                frame->systemMenu()->actions().last()->trigger();
+            } else {
+                functionWindowIn(frame)->findChild<QAction*>(way)->trigger();
+            }
+        };
+        started.window.OpenFunctionWindow(1);
+        started.window.OpenFunctionWindow(1);
+        QCOMPARE(started.window.state().windowCounters[1], 2);
+
+        closeActive();
+        // The frame goes with the window, and the family counts down once.
+        QTRY_COMPARE(started.children().size(), 1);
+        QCOMPARE(started.window.state().windowCounters[1], 1);
+        QCOMPARE(started.window.statusPanelText(4), QStringLiteral("Kvadratická funkce : 1 : [ax^2 + bx + c]"));
+        QCOMPARE(shownMenuTitles(started.window.menuBar()), kWindowMenuTitles);
+
+        closeActive();
+        QTRY_VERIFY(started.children().isEmpty());
+        QCOMPARE(started.window.state().windowCounters[1], 0);
+        QCOMPARE(started.window.statusPanelText(4), QString());
+        QVERIFY(!started.button("imgSave")->isEnabled());
+        QCOMPARE(shownMenuTitles(started.window.menuBar()), kMainMenuTitles);
+        QCOMPARE(started.window.OpenFunctionWindow(1)->frameCaption(), QStringLiteral("Kvadratická funkce : 1"));
+    }
+
+    void itemsOfLaterCommandsAreDisabledInBothMenus_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("new, waits for the launcher") << QStringLiteral("mnuFileNew") << false;
+        QTest::newRow("close all") << QStringLiteral("mnuFileCloseAll") << true;
+        QTest::newRow("close") << QStringLiteral("mnuFileClose") << true;
+        QTest::newRow("save, waits for saving") << QStringLiteral("mnuFileSave") << false;
+        QTest::newRow("exit") << QStringLiteral("mnuFileExit") << true;
+        QTest::newRow("toolbar") << QStringLiteral("mnuViewToolbar") << true;
+        QTest::newRow("status bar") << QStringLiteral("mnuViewStatusBar") << true;
+        QTest::newRow("full screen") << QStringLiteral("mnuFullScreen") << false;
+        QTest::newRow("options") << QStringLiteral("mnuViewOptions") << false;
+        QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << false;
+        QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << false;
+        QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << false;
+        QTest::newRow("report") << QStringLiteral("mnuReportBug") << false;
+        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << false;
+        QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << false;
+    }
+
+    void itemsOfLaterCommandsAreDisabledInBothMenus()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, enabled);
+        TemporarySettings settings;
+        Started started(settings);
+        for (int index = 0; index < kFamilyCount; ++index) {
+            const FunctionWindow* window = started.window.OpenFunctionWindow(index);
+            const QAction* item = window->findChild<QAction*>(name);
+            QVERIFY(item);
+            QCOMPARE(item->isEnabled(), enabled);
+        }
+        if (const QAction* mainItem = started.action(qPrintable(name)))
+            QCOMPARE(mainItem->isEnabled(), enabled);
+        // The definition card waits too.
+        QVERIFY(
+            !functionWindowIn(started.children().back())->findChild<QWidget*>(QStringLiteral("cmdDef"))->isEnabled());
+    }
+
+    void windowMenuOfAFunctionWindow()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.resize(1200, 900);
+        started.window.OpenFunctionWindow(0);
+        FunctionWindow* second = started.window.OpenFunctionWindow(5);
+        auto* menu = second->findChild<QMenu*>(QStringLiteral("mnuWindow"));
+        // Filled afresh each time it opens.
+        emit menu->aboutToShow();
+        emit menu->aboutToShow();
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.size(), 7);
+        const QStringList names { QStringLiteral("mnuWindowCascade"), QStringLiteral("mnuWindowTileHorizontal"),
+            QStringLiteral("mnuWindowTileVertical"), QStringLiteral("mnuWindowArrange") };
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(items[i]->objectName(), names[i]);
+        QCOMPARE(items[5]->text(), QStringLiteral("&1 Lineární funkce : 1 : [ax + b]"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 Odmocninná funkce: 1 : [a. odmocnina z X]"));
+        QVERIFY(!items[5]->isChecked());
+        QVERIFY(items[6]->isChecked());
+
+        items[0]->trigger();
+        for (QMdiSubWindow* frame : started.children()) {
+            QVERIFY(!frame->isMaximized());
+            QCOMPARE(frame->size(), frame->sizeHint());
+        }
+        items[5]->trigger();
+        QCOMPARE(started.window.activeFunctionWindow()->family(), FunctionFamily::Linear);
+        emit menu->aboutToShow();
+        QVERIFY(menu->actions()[5]->isChecked());
+        QVERIFY(!menu->actions()[6]->isChecked());
     }
 };
 

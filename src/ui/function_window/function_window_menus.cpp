@@ -6,6 +6,7 @@
 #include "ui/shell.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -37,17 +38,27 @@ void FunctionWindow::buildMenus()
         return result;
     };
 
+    // Items whose commands are not part of the program yet are there, disabled: nothing pretends to work.
     m_fileMenu = menu("mnuFile", texts::menuFile);
-    connect(addMenuItem(m_fileMenu, "mnuFileNew", texts::menuFileNew, QKeySequence(Qt::CTRL | Qt::Key_N)),
-        &QAction::triggered, this, [this] { m_shell.showLauncher(); });
+    QAction* newItem = addMenuItem(m_fileMenu, "mnuFileNew", texts::menuFileNew, QKeySequence(Qt::CTRL | Qt::Key_N));
+    // Waits for the launcher, as the main window's item does.
+    newItem->setEnabled(false);
+    connect(newItem, &QAction::triggered, this, [this] { m_shell.showLauncher(); });
     connect(addMenuItem(m_fileMenu, "mnuFileCloseAll", texts::menuFileCloseAll), &QAction::triggered, this,
         [this] { m_shell.closeAllWindows(); });
     m_fileMenu->addSeparator();
-    connect(
-        addMenuItem(m_fileMenu, "mnuFileClose", texts::menuFileClose), &QAction::triggered, this, [this] { close(); });
+    // Inside the workspace the frame goes with the window; closing only the window would leave it empty.
+    connect(addMenuItem(m_fileMenu, "mnuFileClose", texts::menuFileClose), &QAction::triggered, this, [this] {
+        if (m_subWindow)
+            m_subWindow->close();
+        else
+            close();
+    });
     m_fileMenu->addSeparator();
-    connect(addMenuItem(m_fileMenu, "mnuFileSave", texts::menuFileSave, QKeySequence(Qt::CTRL | Qt::Key_S)),
-        &QAction::triggered, this, [this] { saveGraphPicture(); });
+    QAction* saveItem = addMenuItem(m_fileMenu, "mnuFileSave", texts::menuFileSave, QKeySequence(Qt::CTRL | Qt::Key_S));
+    // Waits for saving pictures; the main window's save button follows this item.
+    saveItem->setEnabled(false);
+    connect(saveItem, &QAction::triggered, this, [this] { saveGraphPicture(); });
     m_fileMenu->addSeparator();
     connect(addMenuItem(m_fileMenu, "mnuFileExit", texts::menuFileExit), &QAction::triggered, this,
         [this] { m_shell.exitProgram(); });
@@ -64,16 +75,21 @@ void FunctionWindow::buildMenus()
         m_viewStatusBar->setChecked(m_shell.statusBarShown());
     });
     m_viewMenu->addSeparator();
-    connect(addMenuItem(m_viewMenu, "mnuFullScreen", texts::menuFullScreen, QKeySequence(Qt::CTRL | Qt::Key_F)),
-        &QAction::triggered, this, [this] { emit fullScreenRequested(); });
+    QAction* fullScreen
+        = addMenuItem(m_viewMenu, "mnuFullScreen", texts::menuFullScreen, QKeySequence(Qt::CTRL | Qt::Key_F));
+    // Waits for the full-screen view.
+    fullScreen->setEnabled(false);
+    connect(fullScreen, &QAction::triggered, this, [this] { emit fullScreenRequested(); });
     m_viewMenu->addSeparator();
     m_addFxItem = addMenuItem(m_viewMenu, "mnuAddFxItem", texts::menuAddFxItem, QKeySequence(Qt::CTRL | Qt::Key_M));
     m_addFxItem->setCheckable(true);
     // Follows "Vkládat více funkcí", which waits for the function list.
     m_addFxItem->setEnabled(false);
     m_viewMenu->addSeparator();
-    connect(addMenuItem(m_viewMenu, "mnuViewOptions", texts::menuViewOptions), &QAction::triggered, this,
-        [this] { m_shell.showOptionsDialog(); });
+    QAction* options = addMenuItem(m_viewMenu, "mnuViewOptions", texts::menuViewOptions);
+    // Waits for the options dialog, as the main window's item does.
+    options->setEnabled(false);
+    connect(options, &QAction::triggered, this, [this] { m_shell.showOptionsDialog(); });
 
     m_graphMenu = menu("mnuGraph", texts::menuGraph);
     m_graphPlus
@@ -123,20 +139,26 @@ void FunctionWindow::buildMenus()
         m_shell.fillWindowMenu(m_windowMenu);
     });
 
+    // Help, the error report, the update check and the About box wait for their windows.
     m_helpMenu = menu("mnuHelp", texts::menuHelp);
+    const auto helpItem = [this](const char* name, const char* caption) {
+        QAction* item = addMenuItem(m_helpMenu, name, caption);
+        item->setEnabled(false);
+        return item;
+    };
     for (const auto& [name, caption] : { std::pair { "mnuHelpContents", texts::menuHelpContents },
              std::pair { "mnuHelpTopics", texts::menuHelpTopics },
              std::pair { "mnuHelpSearchForHelpOn", texts::menuHelpSearch } })
-        connect(addMenuItem(m_helpMenu, name, caption), &QAction::triggered, this, [this] { emit helpRequested(); });
+        connect(helpItem(name, caption), &QAction::triggered, this, [this] { emit helpRequested(); });
     m_helpMenu->addSeparator();
-    connect(addMenuItem(m_helpMenu, "mnuReportBug", texts::menuReportBug), &QAction::triggered, this,
+    connect(helpItem("mnuReportBug", texts::menuReportBug), &QAction::triggered, this,
         [this] { emit bugReportRequested(); });
     m_helpMenu->addSeparator();
-    connect(addMenuItem(m_helpMenu, "mnuCheckVersion", texts::menuCheckVersion), &QAction::triggered, this,
+    connect(helpItem("mnuCheckVersion", texts::menuCheckVersion), &QAction::triggered, this,
         [this] { emit versionCheckRequested(); });
     m_helpMenu->addSeparator();
-    connect(addMenuItem(m_helpMenu, "mnuHelpAbout", texts::menuHelpAbout), &QAction::triggered, this,
-        [this] { emit aboutRequested(); });
+    connect(
+        helpItem("mnuHelpAbout", texts::menuHelpAbout), &QAction::triggered, this, [this] { emit aboutRequested(); });
 
     // Ctrl+Tab walks the tabs of the window, not the focus chain.
     auto* nextTab = new QAction(this);
