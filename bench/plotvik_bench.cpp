@@ -4,13 +4,20 @@
 #include "render/graph_state.h"
 #include "render/plot.h"
 #include "render/recording_canvas.h"
+#include "ui/app_state.h"
+#include "ui/function_window/function_window.h"
+#include "ui/message_service.h"
+#include "ui/shell.h"
 #include "ui/widgets/canvas_painting.h"
 #include "ui/widgets/graph_canvas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPolygonF>
+#include <QSlider>
 
 #include <benchmark/benchmark.h>
 
@@ -137,10 +144,83 @@ void DrawHyperbolaAsymptotes(benchmark::State& state) { drawPlot(state, hyperbol
 
 void DrawQuadraticFastQ3(benchmark::State& state) { drawPlot(state, quadraticFastQ3()); }
 
+/// The main window as far as a function window needs one: nothing is shown, nothing is asked.
+class SilentShell : public Shell {
+public:
+    void setStatusPanel(int, const QString&) override { }
+    void setToolbarShown(bool) override { }
+    void setStatusBarShown(bool) override { }
+    bool toolbarShown() const override { return true; }
+    bool statusBarShown() const override { return true; }
+    void functionWindowActivated() override { }
+    void functionWindowClosing(FunctionFamily) override { }
+    void showLauncher() override { }
+    void showOptionsDialog() override { }
+    void closeAllWindows() override { }
+    void exitProgram() override { }
+    void cascadeWindows() override { }
+    void tileWindowsHorizontally() override { }
+    void tileWindowsVertically() override { }
+    void arrangeIcons() override { }
+    void fillWindowMenu(QMenu*) override { }
+};
+
+class SilentMessages : public MessageService {
+public:
+    Answer show(const Message&, QWidget*) override
+    {
+        ++shown;
+        return Answer::Ok;
+    }
+    int shown = 0;
+};
+
+void SliderDragQuadraticQ3(benchmark::State& benchState)
+{
+    // The quadratic window at its design size and the best quality, on its properties tab with the A row
+    // ticked; the user drags the A slider up and down between 1 and 20 (never over 0, which draws nothing).
+    constexpr int kSteps = 100;
+    AppState state;
+    state.switches.graphQuality = 3;
+    SilentShell shell;
+    SilentMessages messages;
+    FunctionWindow window(FunctionFamily::Quadratic, state, shell, messages);
+    window.show();
+    window.activate();
+    window.findChild<QLineEdit*>(QStringLiteral("text1"))->setText(QStringLiteral("1"));
+    window.findChild<QLineEdit*>(QStringLiteral("text2"))->setText(QStringLiteral("-4"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("3"));
+    window.selectTab(1);
+    window.findChild<QCheckBox*>(QStringLiteral("chkParA_0"))->click();
+    QSlider* slider = window.sweepSlider(SweepParameter::A);
+    std::vector<int> positions;
+    for (int i = 0; i < kSteps; ++i) {
+        const int phase = i % 38;
+        positions.push_back(phase < 19 ? 2 + phase : 39 - phase);
+    }
+    QApplication::processEvents();
+    for (auto _ : benchState) {
+        slider->setSliderDown(true);
+        for (const int position : positions) {
+            slider->setSliderPosition(position);
+            // What the screen shows of each step: the canvas and the properties are repainted.
+            QApplication::processEvents();
+        }
+        slider->setSliderDown(false);
+    }
+    if (messages.shown > 0)
+        benchState.SkipWithError("the drag showed a message");
+    benchState.counters["steps"] = kSteps;
+    // Time per step, in seconds (printed with an SI prefix: "u" is microseconds).
+    benchState.counters["per_step"]
+        = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(DrawLinearQ3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloorPolylineQ3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawHyperbolaAsymptotes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawQuadraticFastQ3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SliderDragQuadraticQ3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -103,6 +104,7 @@ FunctionWindow::FunctionWindow(
     if (m_traits.titleRule == TitleRule::FollowsEquation)
         connect(m_equation, &QTextEdit::textChanged, this, [this] { updateWindowTitle(); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { onTabChanged(index); });
+    connectSweep();
     loadWindow();
 }
 
@@ -286,6 +288,18 @@ void FunctionWindow::activate()
         setWindowTitle(m_frameCaption + windowText(m_traits.generalFormCaption));
     }
     m_shell.functionWindowActivated();
+}
+
+void FunctionWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_focusPlaced || event->spontaneous())
+        return;
+    // The tab strip comes first in the focus chain; a new window waits for its first parameter instead,
+    // so the first key the user types is not lost on the tabs.
+    m_focusPlaced = true;
+    if (QLineEdit* first = box(WindowBox::Text1))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void FunctionWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "model/family.h"
 #include "model/message.h"
 #include "model/rich_text.h"
+#include "model/sweep.h"
 #include "model/typing_rules.h"
 #include "ui/function_window/window_settings.h"
 
@@ -28,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QSlider;
 class QTabBar;
 class QTimer;
 class QTreeWidget;
@@ -99,6 +101,20 @@ public:
     /// `CheckScale`: sets `ScaleLevel` from the parameters (the linear-fractional window's form takes d).
     void checkScale(std::int16_t a, std::int16_t b, std::int16_t c);
     void checkScale(float a, float b, float c, float d);
+    /// `CheckOwnDf` on the selected tab: the ticked restriction of that tab becomes the shared domain, an
+    /// unusable interval is refused or reset with its message, and without a restriction the level's
+    /// default domain is set.
+    void checkOwnDf();
+    /// `TransferSettings`: the parameters and the domain of the parameters tab go into the sweep; the
+    /// sliders get their bounds and positions (each slider moved redraws once).
+    void transferSettings();
+    /// The sweep's update command ("A&ktualizovat", `UpdateGraf`): ranges, slider values, the
+    /// properties-tab domain, then properties and plot.
+    void updateGraf();
+    /// `CompareValues`: true when min < max; otherwise the message is shown and the result is false.
+    bool compareValues(float min, float max);
+    /// The sweep slider of a parameter (nullptr for a row the window does not have).
+    QSlider* sweepSlider(SweepParameter parameter) const;
     /// `ConvertIndex` on `rov`: the family's raised exponent or lowered base.
     void convertIndex();
     /// `CenterEquationLine`.
@@ -138,6 +154,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -169,19 +186,43 @@ private:
     // Commands (function_window_commands.cpp).
     void applyDrawDecision(const DrawDecision& decision);
     /// Draws with the shared domain state; false when the plot refused (its message has been shown).
-    bool plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross);
+    /// `fast` makes the step five times coarser (slider drags).
+    bool plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross, bool fast = false);
     void afterDrawing(const AfterDrawing& after);
     void applySlots(const PropertySlots& written);
     void applyDomainCheckSlots(bool restricted);
-    /// The properties tab's domain check: box resets, ticks, the message, then the domain and its slots.
+    /// The properties tab's domain check: box resets, ticks (their handlers do not run: the caller goes on
+    /// without the restriction), the message, then the domain, the level and the slots.
     void applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result);
+    /// The parameters tab's domain check, applied the same way.
+    void applyParametersDomainCheck(const DomainCheckResult& result);
     void setGraphMenus(bool clear, bool minus, bool plus, bool redraw);
     void onTabChanged(int index);
     void enterParametersTab();
     void enterPropertiesTab();
     void onTreeClicked();
     void selectTreeNode(int node, bool takeDefaultButton);
+    // Domain restriction (function_window_domain.cpp).
     void onDomainTicked();
+    /// The click of `chkDfP`; `runUpdate` false leaves out the closing sweep update.
+    void onPropertiesDomainTicked(bool runUpdate = true);
+    void setPropertiesDomainTicked(bool ticked, bool runHandler);
+
+    // Parameter sweep (function_window_sweep.cpp).
+    void connectSweep();
+    QCheckBox* sweepTick(SweepParameter parameter) const;
+    void onParameterTicked(SweepParameter parameter);
+    void onSliderValueChanged(SweepParameter parameter, int value);
+    void onSliderReleased(SweepParameter parameter);
+    /// One step of a slider: its value box, the domain check, the properties and the plot.
+    void sliderStep(SweepParameter parameter, int value, bool dragging);
+    /// Sets a slider's bounds and position from code; a slider whose position changed runs its step once.
+    void moveSlider(SweepParameter parameter, std::optional<SliderSetting> range, std::optional<int> value);
+    void applySweepUpdate(const SweepUpdatePlan& plan);
+    /// Draws a sweep function and fills its properties in the order the plan gives.
+    void drawSweep(const FunctionParams& params, int level, int unitsAcross, const SweepProperties& properties,
+        bool fast, const AfterDrawing& after);
+    SweepUpdateInput readSweepUpdate() const;
     void onMovedAxesClicked();
     void onCanvasClick(QMouseEvent* event);
     void onCanvasMove(QMouseEvent* event);
@@ -216,6 +257,8 @@ private:
     QPointer<QMdiSubWindow> m_subWindow;
     bool m_isCurrentChild = false;
     bool m_followsArea = false;
+    /// The first show puts the focus into the first parameter box.
+    bool m_focusPlaced = false;
     EquationFormatter m_formatter;
 
     // Controls.
@@ -235,6 +278,8 @@ private:
     QCheckBox* m_domainCheck = nullptr;
     QCheckBox* m_domainCheckP = nullptr;
     QPushButton* m_definition = nullptr;
+    std::array<QCheckBox*, kSweepRowCount> m_sweepTicks {};
+    std::array<QSlider*, kSweepRowCount> m_sliders {};
     DrawingStrip* m_strip = nullptr;
     QTreeWidget* m_tree = nullptr;
     std::array<QWidget*, 3> m_propertyFrames {};

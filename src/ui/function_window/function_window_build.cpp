@@ -314,6 +314,7 @@ QWidget* FunctionWindow::buildSweepFrame()
         auto* tick = new QCheckBox(windowText(row.caption), frame);
         tick->setObjectName(QString::fromLatin1(row.tick));
         tick->setEnabled(m_traits.sweepEnabled[i]);
+        m_sweepTicks[i] = tick;
         layout->addWidget(tick, line, 0, 1, 4);
         ++line;
         layout->addWidget(namedLabel(nullptr, windowText(texts::sweepMin), frame), line, 0);
@@ -326,6 +327,10 @@ QWidget* FunctionWindow::buildSweepFrame()
         auto* slider = new QSlider(Qt::Horizontal, frame);
         slider->setObjectName(QString::fromLatin1(row.slider));
         slider->setMinimumWidth(toPixels(kSliderWidth) / 2);
+        // Until the properties tab sets them, the sliders stand at 0 in the range of the range boxes.
+        slider->setRange(-10, 10);
+        slider->setValue(0);
+        m_sliders[i] = slider;
         layout->addWidget(slider, line, 0, 1, 2);
         layout->addWidget(borderedLabel(row.labelName, windowText(kLabels[i]), frame), line, 2);
         QLineEdit* value = addBox(row.value, frame);

@@ -165,7 +165,8 @@ void FunctionWindow::applyDrawDecision(const DrawDecision& decision)
     setGraphMenus(decision.menus.clear, decision.menus.minus, decision.menus.plus, decision.menus.redraw);
 }
 
-bool FunctionWindow::plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross)
+bool FunctionWindow::plotAndShow(
+    int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross, bool fast)
 {
     PlotRequest request;
     request.family = m_family;
@@ -173,6 +174,7 @@ bool FunctionWindow::plotAndShow(int level, const FunctionParams& params, bool o
     request.xMin = static_cast<float>(m_state.domain.min.value);
     request.xMax = m_state.domain.max;
     request.params = params;
+    request.fast = fast;
     request.ownDomain = ownDomainFlag;
     request.unitsAcross = unitsAcross;
     request.showAsymptotes = m_movedAxes && m_movedAxes->isChecked();

@@ -1,7 +1,6 @@
-// The tabs of a function window, the tree of its properties tab and the boxes that redraw when ticked.
+// The tabs of a function window, the tree of its properties tab and the axes option.
 
 #include "analysis/properties.h"
-#include "analysis/restricted_quadratic_range.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
@@ -102,22 +101,13 @@ void FunctionWindow::enterPropertiesTab()
     m_propertiesTabValid = true;
     m_tree->setFocus();
     setDefaultButton(m_domainCheck->isChecked() ? m_updateButtons[2] : m_updateButtons[1]);
+    transferSettings();
     if (m_state.graph.scaleLevel < 1)
         m_state.graph.scaleLevel = 1;
+    checkOwnDf();
 
-    PropertiesDomainCheckInput check;
-    check.family = m_family;
-    check.scaleLevel = m_state.graph.scaleLevel;
-    check.textA = utf8(boxText(WindowBox::Text5));
-    check.textB = utf8(boxText(WindowBox::Text6));
-    check.textC = utf8(boxText(WindowBox::Text7));
-    check.textD = utf8(boxText(WindowBox::Text8));
-    check.domainTicked = m_domainCheckP->isChecked();
-    check.domainMinText = utf8(boxText(WindowBox::DfMinP));
-    check.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
-    check.domain = m_state.domain;
-    applyPropertiesDomainCheck(CheckOwnDf(check));
-
+    // The tab draws the function of the parameters tab over the checked domain; the properties of the
+    // restriction come after the drawing, from the parameters tab's ends.
     const int level = m_state.graph.scaleLevel;
     if (!plotAndShow(level, plan.params, false, m_traits.unitsAcross))
         return;
@@ -130,29 +120,7 @@ void FunctionWindow::enterPropertiesTab()
     m_listStatus->setText(windowText(texts::listShowsProperties) + m_equation->text());
 }
 
-void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result)
-{
-    for (const BoxText& text : result.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    if (result.untickProperties)
-        m_domainCheckP->setChecked(false);
-    if (result.untickParameters)
-        setDomainTicked(false, false);
-    if (result.message)
-        showMessage(*result.message, result.focus);
-    if (!result.accepted)
-        return;
-    m_state.domain = result.domain;
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(result.scaleLevel);
-    applyDomainCheckSlots(result.restricted);
-    if (result.domainInfo)
-        m_domainInfo->setText(QString::fromStdString(*result.domainInfo));
-    if (const std::optional<RestrictedRangeRequest>& range = result.restrictedRange) {
-        applySlots(RestrictedQuadraticRange(range->a, range->b, range->c, range->domainMinText, range->domainMaxText));
-    }
-}
-
-// ---- tree, domain box, axes option ---------------------------------------------------------------
+// ---- tree, axes option -------------------------------------------------------------------------
 
 void FunctionWindow::onTreeClicked()
 {
@@ -177,20 +145,12 @@ void FunctionWindow::selectTreeNode(int node, bool takeDefaultButton)
     m_tree->setCurrentItem(m_tree->topLevelItem(node));
 }
 
-void FunctionWindow::onDomainTicked()
-{
-    const bool ticked = m_domainCheck->isChecked();
-    box(WindowBox::DfMin)->setEnabled(ticked);
-    box(WindowBox::DfMax)->setEnabled(ticked);
-    if (ticked)
-        box(WindowBox::DfMin)->setFocus();
-    drawCommand();
-}
-
 void FunctionWindow::onMovedAxesClicked()
 {
     if (currentTab() == 0)
         drawCommand();
+    else
+        updateGraf();
     if (m_settings.write) {
         m_settings.write(QString::fromLatin1(kSettingsSection), QString::fromLatin1(kMovedAxesKey),
             m_movedAxes->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));

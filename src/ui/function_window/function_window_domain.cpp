@@ -1,0 +1,142 @@
+// The domain restriction of a function window: the domain check of either tab and the two tick boxes
+// `chkDF` (parameters tab) and `chkDfP` (properties tab). The rules come from the core; the window applies
+// what they say to its boxes, ticks and the shared domain.
+
+#include "analysis/domain_check_slots.h"
+#include "analysis/properties.h"
+#include "model/sweep.h"
+#include "ui/app_state.h"
+#include "ui/function_window/function_window.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace plotvik {
+
+namespace {
+
+    std::string utf8(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+// ---- the check ----------------------------------------------------------------------------------
+
+void FunctionWindow::checkOwnDf()
+{
+    if (currentTab() == 0) {
+        DomainCheckInput input;
+        input.family = m_family;
+        input.scaleLevel = m_state.graph.scaleLevel;
+        input.params = m_params;
+        input.domainTicked = m_domainCheck->isChecked();
+        input.domainMinText = utf8(boxText(WindowBox::DfMin));
+        input.domainMaxText = utf8(boxText(WindowBox::DfMax));
+        input.domain = m_state.domain;
+        applyParametersDomainCheck(CheckOwnDf(input));
+        return;
+    }
+    PropertiesDomainCheckInput input;
+    input.family = m_family;
+    input.scaleLevel = m_state.graph.scaleLevel;
+    input.textA = utf8(boxText(WindowBox::Text5));
+    input.textB = utf8(boxText(WindowBox::Text6));
+    input.textC = utf8(boxText(WindowBox::Text7));
+    input.textD = utf8(boxText(WindowBox::Text8));
+    input.domainTicked = m_domainCheckP->isChecked();
+    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
+    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    input.domain = m_state.domain;
+    applyPropertiesDomainCheck(CheckOwnDf(input));
+}
+
+void FunctionWindow::applyParametersDomainCheck(const DomainCheckResult& result)
+{
+    for (const BoxText& text : result.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    // The check goes on without the restriction itself; the box's own redraw would come too early.
+    if (result.untickDomain)
+        setDomainTicked(false, false);
+    if (result.message)
+        showMessage(*result.message, result.focus);
+    if (!result.accepted)
+        return;
+    m_state.domain = result.domain;
+    applyDomainCheckSlots(result.domain.ownDomainActive);
+}
+
+void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result)
+{
+    for (const BoxText& text : result.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    // After a reset the caller goes on without the restriction; the boxes' handlers would only draw the
+    // same thing once more (or, for `chkDF`, the parameters tab's function on the properties tab).
+    if (result.untickProperties)
+        setPropertiesDomainTicked(false, false);
+    if (result.untickParameters)
+        setDomainTicked(false, false);
+    if (result.message)
+        showMessage(*result.message, result.focus);
+    if (!result.accepted)
+        return;
+    m_state.domain = result.domain;
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(result.scaleLevel);
+    applySlots(propertiesDomainCheckSlots(result));
+}
+
+// ---- the tick boxes -----------------------------------------------------------------------------
+
+void FunctionWindow::onDomainTicked()
+{
+    const DomainTickPlan plan = parametersDomainClick(m_family, m_domainCheck->isChecked());
+    for (const BoxText& text : plan.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    box(WindowBox::DfMin)->setEnabled(plan.enableBoxes);
+    box(WindowBox::DfMax)->setEnabled(plan.enableBoxes);
+    if (plan.focus)
+        box(*plan.focus)->setFocus();
+    if (plan.setPropertiesTick && *plan.setPropertiesTick != m_domainCheckP->isChecked()) {
+        m_domainCheckP->setChecked(*plan.setPropertiesTick);
+        // The properties tab's box follows with its own click, but without its sweep update: the draw
+        // command below replaces whatever that would draw, and its checks would speak of the sweep's
+        // boxes, which the user is not looking at.
+        onPropertiesDomainTicked(false);
+    }
+    if (plan.command2Default)
+        setDefaultButton(m_draw);
+    if (plan.runDrawCommand)
+        drawCommand();
+}
+
+void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
+{
+    const DomainTickPlan plan = propertiesDomainClick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
+    for (const BoxText& text : plan.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    box(WindowBox::DfMinP)->setEnabled(plan.enableBoxes);
+    box(WindowBox::DfMaxP)->setEnabled(plan.enableBoxes);
+    if (plan.selectDomainNode)
+        selectTreeNode(1, false);
+    if (plan.ownDomainActive)
+        m_state.domain.ownDomainActive = *plan.ownDomainActive;
+    if (plan.focus)
+        box(*plan.focus)->setFocus();
+    if (plan.runTreeClick)
+        onTreeClicked();
+    if (plan.runSweepUpdate && runUpdate)
+        updateGraf();
+}
+
+void FunctionWindow::setPropertiesDomainTicked(bool ticked, bool runHandler)
+{
+    m_domainCheckP->setChecked(ticked);
+    if (runHandler) {
+        onPropertiesDomainTicked();
+        return;
+    }
+    box(WindowBox::DfMinP)->setEnabled(ticked);
+    box(WindowBox::DfMaxP)->setEnabled(ticked);
+}
+
+} // namespace plotvik

@@ -1,0 +1,295 @@
+// The parameter sweep of a function window's properties tab: the sliders, their tick boxes, the update
+// command and the set-up when the tab is entered. The core plans every step; the window reads its
+// controls, applies the plan and draws.
+
+#include "analysis/domain_check_slots.h"
+#include "analysis/properties.h"
+#include "analysis/restricted_quadratic_range.h"
+#include "ui/app_state.h"
+#include "ui/function_window/function_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+namespace plotvik {
+
+namespace {
+
+    std::string utf8(const QString& text) { return text.toStdString(); }
+
+    constexpr std::array<SweepParameter, kSweepRowCount> kParameters { SweepParameter::A, SweepParameter::B,
+        SweepParameter::C, SweepParameter::D };
+
+    constexpr std::size_t rowOf(SweepParameter parameter) { return static_cast<std::size_t>(parameter); }
+
+} // namespace
+
+// ---- wiring -------------------------------------------------------------------------------------
+
+void FunctionWindow::connectSweep()
+{
+    for (const SweepParameter parameter : kParameters) {
+        QSlider* slider = sweepSlider(parameter);
+        if (!slider)
+            continue;
+        connect(sweepTick(parameter), &QCheckBox::clicked, this, [this, parameter] { onParameterTicked(parameter); });
+        // A value changes by a drag, a click, a key or from code; all of them run the slider's step.
+        connect(slider, &QSlider::valueChanged, this,
+            [this, parameter](int value) { onSliderValueChanged(parameter, value); });
+        connect(slider, &QSlider::sliderReleased, this, [this, parameter] { onSliderReleased(parameter); });
+    }
+    for (std::size_t i = 1; i < m_updateButtons.size(); ++i)
+        connect(m_updateButtons[i], &QPushButton::clicked, this, [this] { updateGraf(); });
+    connect(m_domainCheckP, &QCheckBox::clicked, this, [this] { onPropertiesDomainTicked(); });
+}
+
+QSlider* FunctionWindow::sweepSlider(SweepParameter parameter) const { return m_sliders[rowOf(parameter)]; }
+
+QCheckBox* FunctionWindow::sweepTick(SweepParameter parameter) const { return m_sweepTicks[rowOf(parameter)]; }
+
+// ---- entering the properties tab ----------------------------------------------------------------
+
+void FunctionWindow::transferSettings()
+{
+    TransferInput input;
+    input.family = m_family;
+    input.text1 = utf8(boxText(WindowBox::Text1));
+    input.text2 = utf8(boxText(WindowBox::Text2));
+    input.text3 = utf8(boxText(WindowBox::Text3));
+    input.text4 = utf8(boxText(WindowBox::Text4));
+    input.params = m_params;
+    input.parametersDomainTicked = m_domainCheck->isChecked();
+    input.parametersDomainMinText = utf8(boxText(WindowBox::DfMin));
+    input.parametersDomainMaxText = utf8(boxText(WindowBox::DfMax));
+    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
+    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    const TransferPlan plan = TransferSettings(input);
+
+    for (const BoxText& text : plan.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    if (const std::optional<RestrictedRangeRequest>& range = plan.restrictedRange)
+        applySlots(RestrictedQuadraticRange(range->a, range->b, range->c, range->domainMinText, range->domainMaxText));
+
+    // The bounds go first, silently: a slider that the new bounds move draws once, with its new value.
+    std::array<std::optional<int>, kSweepRowCount> before;
+    for (const SweepParameter parameter : kParameters) {
+        QSlider* slider = sweepSlider(parameter);
+        const std::optional<SliderSetting>& setting = plan.sliders[rowOf(parameter)];
+        if (!slider || !setting)
+            continue;
+        before[rowOf(parameter)] = slider->value();
+        const QSignalBlocker blocker(slider);
+        slider->setRange(setting->min, setting->max);
+    }
+    if (plan.tickProperties != m_domainCheckP->isChecked())
+        setPropertiesDomainTicked(plan.tickProperties, true);
+    m_domainInfo->setText(QString::fromStdString(plan.domainInfo));
+    for (const SweepParameter parameter : kParameters) {
+        QSlider* slider = sweepSlider(parameter);
+        const std::optional<int>& start = before[rowOf(parameter)];
+        if (!slider || !start)
+            continue;
+        {
+            const QSignalBlocker blocker(slider);
+            slider->setValue(plan.sliders[rowOf(parameter)]->value);
+        }
+        if (slider->value() != *start)
+            sliderStep(parameter, slider->value(), false);
+    }
+}
+
+// ---- the rows -----------------------------------------------------------------------------------
+
+void FunctionWindow::onParameterTicked(SweepParameter parameter)
+{
+    const bool ticked = sweepTick(parameter)->isChecked();
+    if (!ticked) {
+        for (const BoxText& text : parameterUntickResets(parameter))
+            setBoxText(text.box, QString::fromStdString(text.text));
+    }
+    for (const WindowBox which : { sweepMinBox(parameter), sweepMaxBox(parameter), sweepValueBox(parameter) })
+        box(which)->setEnabled(ticked);
+    sweepSlider(parameter)->setEnabled(ticked);
+    if (ticked)
+        box(sweepMinBox(parameter))->setFocus();
+}
+
+void FunctionWindow::onSliderValueChanged(SweepParameter parameter, int value)
+{
+    sliderStep(parameter, value, sweepSlider(parameter)->isSliderDown());
+}
+
+void FunctionWindow::onSliderReleased(SweepParameter parameter)
+{
+    // A fast slider drew its drag coarsely; the position it is let go at is drawn in full.
+    if (fastSlider(m_family, parameter))
+        sliderStep(parameter, sweepSlider(parameter)->value(), false);
+}
+
+void FunctionWindow::sliderStep(SweepParameter parameter, int value, bool dragging)
+{
+    SliderStepInput input;
+    input.family = m_family;
+    input.slider = parameter;
+    input.value = value;
+    input.dragging = dragging;
+    input.textA = utf8(boxText(WindowBox::Text5));
+    input.textB = utf8(boxText(WindowBox::Text6));
+    input.textC = utf8(boxText(WindowBox::Text7));
+    input.textD = utf8(boxText(WindowBox::Text8));
+    input.domainTicked = m_domainCheckP->isChecked();
+    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
+    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    input.scaleLevel = m_state.graph.scaleLevel;
+    input.domain = m_state.domain;
+    const SliderStepPlan plan = planSliderStep(input);
+
+    switch (plan.action) {
+    case SliderAction::Ignore:
+        return;
+    case SliderAction::SetSlider:
+        // Setting the slider runs its step with the new value.
+        if (plan.setSliderValue)
+            sweepSlider(parameter)->setValue(*plan.setSliderValue);
+        return;
+    case SliderAction::Refuse:
+        if (plan.valueText)
+            setBoxText(plan.valueText->box, QString::fromStdString(plan.valueText->text));
+        for (const BoxText& text : plan.domainCheck.boxTexts)
+            setBoxText(text.box, QString::fromStdString(text.text));
+        if (plan.domainCheck.message)
+            showMessage(*plan.domainCheck.message, plan.domainCheck.focus);
+        return;
+    case SliderAction::Draw:
+        break;
+    }
+    if (plan.valueText)
+        setBoxText(plan.valueText->box, QString::fromStdString(plan.valueText->text));
+    applyPropertiesDomainCheck(plan.domainCheck);
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
+    m_state.domain = plan.domain;
+    drawSweep(plan.params, plan.scaleLevel, plan.unitsAcross, plan.properties, plan.fast, plan.after);
+}
+
+void FunctionWindow::moveSlider(SweepParameter parameter, std::optional<SliderSetting> range, std::optional<int> value)
+{
+    QSlider* slider = sweepSlider(parameter);
+    if (!slider)
+        return;
+    const int start = slider->value();
+    {
+        // Bounds and position change together; the slider draws once if it ends elsewhere.
+        const QSignalBlocker blocker(slider);
+        if (range)
+            slider->setRange(range->min, range->max);
+        if (value)
+            slider->setValue(*value);
+    }
+    if (slider->value() != start)
+        sliderStep(parameter, slider->value(), false);
+}
+
+// ---- the update command -------------------------------------------------------------------------
+
+SweepUpdateInput FunctionWindow::readSweepUpdate() const
+{
+    SweepUpdateInput input;
+    input.family = m_family;
+    for (const SweepParameter parameter : kParameters) {
+        const QSlider* slider = sweepSlider(parameter);
+        if (!slider)
+            continue;
+        SweepRow& row = input.rows[rowOf(parameter)];
+        row.ticked = sweepTick(parameter)->isChecked();
+        row.minText = utf8(boxText(sweepMinBox(parameter)));
+        row.maxText = utf8(boxText(sweepMaxBox(parameter)));
+        row.valueText = utf8(boxText(sweepValueBox(parameter)));
+        row.slider = SliderSetting { slider->minimum(), slider->maximum(), slider->value() };
+    }
+    input.domainTicked = m_domainCheckP->isChecked();
+    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
+    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    input.scaleLevel = m_state.graph.scaleLevel;
+    input.shownScaleLevel = m_state.graph.shownScaleLevel;
+    input.domain = m_state.domain;
+    return input;
+}
+
+void FunctionWindow::updateGraf() { applySweepUpdate(UpdateGraf(readSweepUpdate())); }
+
+void FunctionWindow::applySweepUpdate(const SweepUpdatePlan& plan)
+{
+    for (const BoxText& text : plan.boxTexts)
+        setBoxText(text.box, QString::fromStdString(text.text));
+    for (const SweepParameter parameter : kParameters) {
+        if (const std::optional<int>& value = plan.sliderValues[rowOf(parameter)])
+            moveSlider(parameter, std::nullopt, *value);
+    }
+    for (const SweepParameter parameter : kParameters) {
+        if (plan.untickRows[rowOf(parameter)] && sweepTick(parameter)) {
+            sweepTick(parameter)->setChecked(false);
+            onParameterTicked(parameter);
+        }
+    }
+    for (const SweepParameter parameter : kParameters) {
+        if (const std::optional<SliderSetting>& range = plan.sliderRanges[rowOf(parameter)])
+            moveSlider(parameter, range, range->value);
+    }
+    if (plan.domainCheck)
+        applySlots(propertiesDomainCheckSlots(*plan.domainCheck));
+    // The messages come first: an unticked restriction redraws from its box's handler, and the user
+    // should know why before the picture changes.
+    for (const Message& message : plan.messages)
+        showMessage(message, std::nullopt);
+    if (plan.focus) {
+        if (QLineEdit* edit = box(*plan.focus))
+            edit->setFocus();
+    }
+    const bool refused = plan.action == SweepUpdateAction::Refuse;
+    // A refusal leaves the graph to the unticked box's own update, which draws without the restriction;
+    // a drawing that goes on is that drawing already.
+    if (plan.untickProperties)
+        setPropertiesDomainTicked(false, refused);
+    if (plan.untickParameters)
+        setDomainTicked(false, false);
+    if (refused)
+        return;
+
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
+    m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.shownScaleLevel);
+    m_state.domain = plan.domain;
+    drawSweep(plan.params, plan.scaleLevel, plan.unitsAcross, plan.properties, false, plan.after);
+    setGraphMenus(plan.menus.clear, plan.menus.minus, plan.menus.plus, plan.menus.redraw);
+}
+
+bool FunctionWindow::compareValues(float min, float max)
+{
+    if (std::optional<Message> message = CompareValues(min, max)) {
+        showMessage(*message, std::nullopt);
+        return false;
+    }
+    return true;
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+void FunctionWindow::drawSweep(const FunctionParams& params, int level, int unitsAcross,
+    const SweepProperties& properties, bool fast, const AfterDrawing& after)
+{
+    m_params = params;
+    const PropertiesRequest request { m_family, params, properties.ownDomain, properties.dfMin, properties.dfMax,
+        m_state.domain };
+    if (!properties.afterDrawing)
+        applySlots(ShowFunctionProperties(request));
+    if (!plotAndShow(level, params, m_state.domain.ownDomainActive, unitsAcross, fast))
+        return;
+    if (properties.afterDrawing)
+        applySlots(ShowFunctionProperties(request));
+    afterDrawing(after);
+}
+
+} // namespace plotvik
