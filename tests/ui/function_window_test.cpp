@@ -526,6 +526,7 @@ private slots:
             QStringLiteral(" Zde jsou zobrazeny vlastnosti funkce:  y = x^2 -4x +3"));
         QCOMPARE(child<QLabel>(*window, "lblDFinfo")->text(), QStringLiteral("IR"));
         QVERIFY(child<QAction>(*window, "mnuGraphRedraw")->isEnabled());
+        QCOMPARE(equation(*window), QStringLiteral(" y = x2 -4x +3")); // the exponent raised, not "^2"
 
         // Back on the parameters tab the function is drawn again from its boxes.
         child<EquationBox>(*window, "rov")->setEquationText(QString());

@@ -118,6 +118,9 @@ void FunctionWindow::enterPropertiesTab()
     const GraphMenuState menus = graphMenuAfterDraw(level);
     setGraphMenus(menus.clear, menus.minus, menus.plus, menus.redraw);
     m_listStatus->setText(windowText(texts::listShowsProperties) + m_equation->text());
+    // The drawing rewrote the equation line; without this the raised exponent would show as "^2".
+    convertIndex();
+    centerEquationLine();
 }
 
 // ---- tree, axes option -------------------------------------------------------------------------
