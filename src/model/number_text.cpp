@@ -13,77 +13,111 @@ namespace plotvik {
 
 namespace {
 
-/// Decimal digits and exponent of a finite, non-zero value: value = 0.d1d2d3... x 10^(exponent + 1).
-struct Decimal {
-    bool negative = false;
-    std::string digits; // without leading zeros, at least one digit
-    int exponent = 0; // power of ten of the first digit
-};
+    /// Decimal digits and exponent of a finite, non-zero value: value = 0.d1d2d3... x 10^(exponent + 1).
+    struct Decimal {
+        bool negative = false;
+        std::string digits; // without leading zeros, at least one digit
+        int exponent = 0; // power of ten of the first digit
+    };
 
-Decimal toDecimal(double value, int significantDigits)
-{
-    char buffer[64];
-    const auto result = std::to_chars(
-        buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
-    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    Decimal decimal;
-    if (!text.empty() && text.front() == '-') {
-        decimal.negative = true;
-        text.remove_prefix(1);
+    Decimal toDecimal(double value, int significantDigits)
+    {
+        char buffer[64];
+        const auto result = std::to_chars(
+            buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
+        std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+        Decimal decimal;
+        if (!text.empty() && text.front() == '-') {
+            decimal.negative = true;
+            text.remove_prefix(1);
+        }
+        const auto e = text.find('e');
+        for (char ch : text.substr(0, e)) {
+            if (ch != '.')
+                decimal.digits.push_back(ch);
+        }
+        decimal.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+        return decimal;
     }
-    const auto e = text.find('e');
-    for (char ch : text.substr(0, e)) {
-        if (ch != '.')
-            decimal.digits.push_back(ch);
-    }
-    decimal.exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    return decimal;
-}
 
-/// Fixed notation of digits x 10^exponent, trailing zeros of the fraction dropped, comma separator.
-std::string toFixedText(const Decimal& decimal)
-{
-    std::string digits = decimal.digits;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    if (digits == "0")
-        return "0";
-    std::string text = decimal.negative ? "-" : "";
-    if (decimal.exponent < 0) {
-        text += "0,";
-        text.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
-        text += digits;
+    /// Fixed notation of digits x 10^exponent, trailing zeros of the fraction dropped, comma separator.
+    std::string toFixedText(const Decimal& decimal)
+    {
+        std::string digits = decimal.digits;
+        while (digits.size() > 1 && digits.back() == '0')
+            digits.pop_back();
+        if (digits == "0")
+            return "0";
+        std::string text = decimal.negative ? "-" : "";
+        if (decimal.exponent < 0) {
+            text += "0,";
+            text.append(static_cast<std::size_t>(-decimal.exponent - 1), '0');
+            text += digits;
+            return text;
+        }
+        const auto integerLength = static_cast<std::size_t>(decimal.exponent) + 1;
+        if (digits.size() <= integerLength) {
+            text += digits;
+            text.append(integerLength - digits.size(), '0');
+        } else {
+            text += digits.substr(0, integerLength);
+            text += ',';
+            text += digits.substr(integerLength);
+        }
         return text;
     }
-    const auto integerLength = static_cast<std::size_t>(decimal.exponent) + 1;
-    if (digits.size() <= integerLength) {
-        text += digits;
-        text.append(integerLength - digits.size(), '0');
-    } else {
-        text += digits.substr(0, integerLength);
-        text += ',';
-        text += digits.substr(integerLength);
+
+    std::string formatSignificant(double value, int significantDigits)
+    {
+        if (!std::isfinite(value))
+            return "";
+        if (value == 0)
+            return "0";
+        return toFixedText(toDecimal(value, significantDigits));
     }
-    return text;
-}
 
-std::string formatSignificant(double value, int significantDigits)
-{
-    if (!std::isfinite(value))
-        return "";
-    if (value == 0)
-        return "0";
-    return toFixedText(toDecimal(value, significantDigits));
-}
+    double parseAscii(std::string_view text)
+    {
+        double value = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec != std::errc {})
+            return std::numeric_limits<double>::quiet_NaN();
+        return value;
+    }
 
-double parseAscii(std::string_view text)
-{
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc {})
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
-}
+    /// The number at the start of a text: one optional sign, digits and at most one decimal separator (any
+    /// character of `separators`), in the ASCII form from_chars reads; scanning stops at the first other character.
+    struct ScannedNumber {
+        std::string ascii;
+        bool hasDigit = false;
+        std::size_t length = 0;
+    };
+
+    ScannedNumber scanNumber(std::string_view text, std::string_view separators)
+    {
+        ScannedNumber scanned;
+        std::size_t i = 0;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+            if (text[i] == '-')
+                scanned.ascii.push_back('-');
+            ++i;
+        }
+        bool separator = false;
+        for (; i < text.size(); ++i) {
+            const char ch = text[i];
+            if (ch >= '0' && ch <= '9') {
+                scanned.ascii.push_back(ch);
+                scanned.hasDigit = true;
+            } else if (!separator && separators.find(ch) != std::string_view::npos) {
+                scanned.ascii.push_back('.');
+                separator = true;
+            } else {
+                break;
+            }
+        }
+        scanned.length = i;
+        return scanned;
+    }
 
 } // namespace
 
@@ -169,32 +203,12 @@ std::string formatFixed(double value, int integerDigits, int decimals)
 
 double leadingNumber(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            number.push_back('-');
-        ++i;
-    }
-    bool point = false;
-    bool digit = false;
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch >= '0' && ch <= '9') {
-            number.push_back(ch);
-            digit = true;
-        } else if (ch == '.' && !point) {
-            number.push_back(ch);
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digit)
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    const ScannedNumber scanned = scanNumber(text, ".");
+    if (!scanned.hasDigit)
         return 0;
-    const double value = parseAscii(number);
+    const double value = parseAscii(scanned.ascii);
     return std::isfinite(value) ? value + 0.0 : 0;
 }
 
@@ -204,30 +218,10 @@ std::optional<double> localeNumber(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
-    std::string number;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-')
-            number.push_back('-');
-        ++i;
-    }
-    bool separator = false;
-    bool digit = false;
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch >= '0' && ch <= '9') {
-            number.push_back(ch);
-            digit = true;
-        } else if ((ch == ',' || ch == '.') && !separator) {
-            number.push_back('.');
-            separator = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digit)
+    const ScannedNumber scanned = scanNumber(text, ",.");
+    if (!scanned.hasDigit || scanned.length != text.size())
         return std::nullopt;
-    const double value = parseAscii(number);
+    const double value = parseAscii(scanned.ascii);
     if (!std::isfinite(value))
         return std::nullopt;
     return value + 0.0;
