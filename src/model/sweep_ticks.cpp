@@ -1,0 +1,54 @@
+#include "model/sweep_ticks.h"
+
+#include "model/domain_rules.h"
+#include "model/sweep.h"
+
+namespace plotvik {
+
+std::vector<BoxText> parameterUntickResets(SweepParameter parameter)
+{
+    return { BoxText { sweepMinBox(parameter), "-10" }, BoxText { sweepMaxBox(parameter), "10" } };
+}
+
+DomainTickPlan parametersDomainClick(FunctionFamily family, bool ticked)
+{
+    DomainTickPlan plan;
+    plan.enableBoxes = ticked;
+    if (ticked)
+        plan.focus = WindowBox::DfMin;
+    if (usesFineScale(family))
+        plan.setPropertiesTick = ticked;
+    plan.command2Default = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
+        || (family == FunctionFamily::Exponential && ticked);
+    plan.runDrawCommand = true;
+    return plan;
+}
+
+DomainTickPlan propertiesDomainClick(FunctionFamily family, bool ticked, bool propertiesTabSelected)
+{
+    DomainTickPlan plan;
+    plan.enableBoxes = ticked;
+    plan.runSweepUpdate = true;
+    if (!ticked) {
+        if (family == FunctionFamily::Quadratic)
+            plan.ownDomainActive = false;
+        return plan;
+    }
+    plan.selectDomainNode = true;
+    if (family == FunctionFamily::Quadratic) {
+        plan.ownDomainActive = true;
+        plan.focus = WindowBox::DfMinP;
+        return plan;
+    }
+    if (propertiesTabSelected)
+        plan.focus = WindowBox::DfMinP;
+    plan.runTreeClick = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
+        || family == FunctionFamily::Exponential;
+    if (family == FunctionFamily::Logarithmic)
+        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "0,001" });
+    if (family == FunctionFamily::Root)
+        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "0" });
+    return plan;
+}
+
+} // namespace plotvik

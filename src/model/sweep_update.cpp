@@ -1,0 +1,323 @@
+#include "model/sweep.h"
+
+#include "model/command_support.h"
+#include "model/domain_rules.h"
+#include "model/number_text.h"
+#include "model/parameter_rules.h"
+#include "model/sweep_support.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// The sweep's update command `UpdateGraf` ("A&ktualizovat").
+
+namespace plotvik {
+
+using namespace detail;
+
+namespace {
+
+    /// Level of the power, exponential, logarithm and root windows from a function value: the fine scale
+    /// shows about ±2, ±5 or ±10 units, so the level steps at 2 and 5; a value that is not finite needs the
+    /// widest level.
+    int fineLevel(double v)
+    {
+        const double magnitude = std::fabs(v);
+        if (!std::isfinite(magnitude) || magnitude >= 5)
+            return 3;
+        return magnitude >= 2 ? 2 : 1;
+    }
+
+    /// Level of the quadratic window from the function value at the domain end: 10 and 100 units.
+    int quadraticLevel(double y)
+    {
+        const double magnitude = std::fabs(y);
+        if (!std::isfinite(magnitude) || magnitude >= 100)
+            return 3;
+        return magnitude >= 10 ? 2 : 1;
+    }
+
+    /// The update command, step by step; every step either goes on or leaves a refusal in the plan.
+    class UpdatePlanner {
+    public:
+        explicit UpdatePlanner(const SweepUpdateInput& input)
+            : m_in(input)
+            , m_family(input.family)
+            , m_rows(rowCount(input.family))
+            , m_minText(input.domainMinText)
+            , m_maxText(input.domainMaxText)
+        {
+            for (std::size_t i = 0; i < kSweepRowCount; ++i) {
+                m_values[i] = input.rows[i].valueText;
+                m_rangeMin[i] = input.rows[i].minText;
+                m_rangeMax[i] = input.rows[i].maxText;
+            }
+            m_plan.unitsAcross = unitsAcross(m_family);
+            m_plan.after = afterDrawing(m_family);
+            m_plan.shownScaleLevel = input.shownScaleLevel;
+            m_plan.scaleLevel = input.scaleLevel;
+            m_plan.domain = input.domain;
+        }
+
+        SweepUpdatePlan run()
+        {
+            if (!checkRanges() || !checkLinearDomainBoxes())
+                return m_plan;
+            setSliderValues();
+            if (!checkDomain())
+                return m_plan;
+            compareRanges();
+            if (!readParameters() || !domainStep())
+                return m_plan;
+            m_plan.action = SweepUpdateAction::Draw;
+            return m_plan;
+        }
+
+    private:
+        bool refuse(Message message, std::optional<WindowBox> focus)
+        {
+            m_plan.messages.push_back(std::move(message));
+            m_plan.focus = focus;
+            m_plan.action = SweepUpdateAction::Refuse;
+            return false;
+        }
+
+        void setText(WindowBox box, std::string text) { m_plan.boxTexts.push_back(BoxText { box, std::move(text) }); }
+
+        bool check(WindowBox box, std::string& text, NumberKind kind)
+        {
+            NumberFieldCheck result = CheckNumberField(text, kind);
+            if (result.text != text) {
+                text = result.text;
+                setText(box, text);
+            }
+            if (!result.ok)
+                return refuse(std::move(*result.message), result.focusBox ? std::optional(box) : std::nullopt);
+            return true;
+        }
+
+        bool checkDomainBoxes()
+        {
+            return check(WindowBox::DfMinP, m_minText, NumberKind::Decimal)
+                && check(WindowBox::DfMaxP, m_maxText, NumberKind::Decimal);
+        }
+
+        /// Every range box as a whole number, A's minimum first, whether or not its row is ticked.
+        bool checkRanges()
+        {
+            for (std::size_t i = 0; i < m_rows; ++i) {
+                if (!check(sweepMinBox(kRows[i]), m_rangeMin[i], NumberKind::Whole)
+                    || !check(sweepMaxBox(kRows[i]), m_rangeMax[i], NumberKind::Whole))
+                    return false;
+            }
+            return true;
+        }
+
+        /// The linear window checks its properties-tab domain boxes even without a restriction.
+        bool checkLinearDomainBoxes() { return m_family != FunctionFamily::Linear || checkDomainBoxes(); }
+
+        /// Each ticked row's slider goes to its value box; the box then shows what the slider stands for.
+        void setSliderValues()
+        {
+            for (std::size_t i = 0; i < m_rows; ++i) {
+                if (!m_in.rows[i].ticked)
+                    continue;
+                const bool tenths = sliderCountsTenths(m_family, kRows[i]);
+                const SliderSetting& slider = m_in.rows[i].slider;
+                const double value = sweepValue(m_values[i]);
+                const int position = std::clamp(sliderInt(tenths ? value * 10 : value),
+                    std::min(slider.min, slider.max), std::max(slider.min, slider.max));
+                m_plan.sliderValues[i] = position;
+                m_positions[i] = position;
+                writeValue(i, tenths, position);
+            }
+        }
+
+        void writeValue(std::size_t i, bool tenths, int position)
+        {
+            std::string text = sliderText(tenths, position);
+            if (text != m_values[i]) {
+                m_values[i] = text;
+                setText(sweepValueBox(kRows[i]), std::move(text));
+            }
+        }
+
+        /// A ticked restriction must be an interval before anything else is read.
+        bool checkDomain()
+        {
+            if (!m_in.domainTicked)
+                return true;
+            if (m_family != FunctionFamily::Linear && !checkDomainBoxes())
+                return false;
+            const std::optional<double> min = localeNumber(m_minText);
+            const std::optional<double> max = localeNumber(m_maxText);
+            // Open ends and texts that are no numbers are the domain check's to refuse.
+            if (!min || !max || *min < *max)
+                return true;
+            auto [designMin, designMax] = designDomainEnds(m_family);
+            setText(WindowBox::DfMinP, std::move(designMin));
+            setText(WindowBox::DfMaxP, std::move(designMax));
+            m_plan.untickProperties = true;
+            return refuse(invalidIntervalMessage(), std::nullopt);
+        }
+
+        /// Each ticked row's range becomes its slider's bounds, or the row is switched off.
+        void compareRanges()
+        {
+            for (std::size_t i = 0; i < m_rows; ++i) {
+                if (!m_in.rows[i].ticked)
+                    continue;
+                const double low = sweepValue(m_rangeMin[i]);
+                const double high = sweepValue(m_rangeMax[i]);
+                if (std::optional<Message> message = CompareValues(static_cast<float>(low), static_cast<float>(high))) {
+                    m_plan.messages.push_back(std::move(*message));
+                    m_plan.untickRows[i] = true;
+                    for (BoxText& reset : parameterUntickResets(kRows[i]))
+                        setText(reset.box, std::move(reset.text));
+                    continue;
+                }
+                const int min = sliderInt(low);
+                const int max = sliderInt(high);
+                // Rounding may close a narrow range; the slider still needs min <= max.
+                const int top = std::max(min, max);
+                const int position = std::clamp(m_positions[i], min, top);
+                m_plan.sliderRanges[i] = SliderSetting { min, top, position };
+                if (position != m_positions[i]) {
+                    m_positions[i] = position;
+                    writeValue(i, sliderCountsTenths(m_family, kRows[i]), position);
+                }
+            }
+        }
+
+        bool readParameters()
+        {
+            const ParamsRead read = readParams(m_family, m_values);
+            if (!read.params) {
+                const std::size_t row = read.failedRow;
+                return refuse(numberFieldMessage(kTooLargeLine, m_values[row]), sweepValueBox(kRows[row]));
+            }
+            // A value box may have been typed into: refuse what the family cannot draw, as the draw command does.
+            if (std::optional<Message> message = checkFamilyParameters(m_family, *read.params))
+                return refuse(std::move(*message), std::nullopt);
+            m_params = *read.params;
+            return true;
+        }
+
+        int levelBeforeDomainCheck() const
+        {
+            if (usesFineScale(m_family))
+                return 1;
+            return checkScale(m_family, m_params, m_in.domain);
+        }
+
+        bool domainStep()
+        {
+            const int level0 = levelBeforeDomainCheck();
+            PropertiesDomainCheckResult check = CheckOwnDf(
+                domainCheckInput(m_family, level0, m_values, m_in.domainTicked, m_minText, m_maxText, m_in.domain));
+            for (const BoxText& reset : check.boxTexts)
+                setText(reset.box, reset.text);
+            if (!check.accepted) {
+                std::optional<WindowBox> focus = check.focus;
+                Message message = *check.message;
+                m_plan.domainCheck = std::move(check);
+                return refuse(std::move(message), focus);
+            }
+            if (check.message)
+                m_plan.messages.push_back(*check.message);
+            m_plan.untickProperties = m_plan.untickProperties || check.untickProperties;
+            m_plan.untickParameters = m_plan.untickParameters || check.untickParameters;
+            const bool ticked = check.domain.ownDomainActive;
+            const DomainState domain = check.domain;
+            const int checkedLevel = check.scaleLevel;
+            m_plan.domainCheck = std::move(check);
+
+            const double a = m_params.a;
+            const double b = m_params.b;
+            int level = checkedLevel;
+            SweepProperties properties;
+            properties.params = m_params;
+            switch (m_family) {
+            case FunctionFamily::Quadratic:
+                if (ticked) {
+                    const double x = largerEnd(domain, false);
+                    level = quadraticLevel(a * x * x + b * x + m_params.c);
+                }
+                break;
+            case FunctionFamily::Linear:
+            case FunctionFamily::LinearFractional:
+                if (ticked) {
+                    level = digitCount(a * largerEnd(domain, false) + b);
+                    if (m_family == FunctionFamily::LinearFractional && !grantedDf(domain))
+                        return false;
+                } else {
+                    level = m_family == FunctionFamily::Linear ? digitCount(b) : checkScale(m_family, m_params, domain);
+                }
+                properties.ownDomain = ticked;
+                properties.dfMin = static_cast<float>(domain.min.value);
+                properties.dfMax = domain.max;
+                break;
+            case FunctionFamily::Power:
+            case FunctionFamily::Exponential:
+            case FunctionFamily::Logarithmic:
+            case FunctionFamily::Root:
+                if (ticked) {
+                    const bool valueAtEnd
+                        = m_family == FunctionFamily::Power || m_family == FunctionFamily::Exponential;
+                    const double x = largerEnd(domain, valueAtEnd);
+                    double v = x;
+                    if (m_family == FunctionFamily::Power)
+                        v = std::pow(x, a);
+                    else if (m_family == FunctionFamily::Exponential)
+                        v = std::pow(a, x);
+                    level = fineLevel(v);
+                }
+                properties.ownDomain = ticked;
+                properties.dfMin = static_cast<float>(std::clamp(sweepValue(m_minText),
+                    -double { std::numeric_limits<float>::max() }, double { std::numeric_limits<float>::max() }));
+                properties.dfMax = static_cast<float>(std::clamp(sweepValue(m_maxText),
+                    -double { std::numeric_limits<float>::max() }, double { std::numeric_limits<float>::max() }));
+                properties.afterDrawing = true;
+                break;
+            }
+            m_plan.params = m_params;
+            m_plan.scaleLevel = level;
+            m_plan.shownScaleLevel = level;
+            m_plan.domain = domain;
+            m_plan.properties = properties;
+            m_plan.menus = graphMenuAfterDraw(level);
+            return true;
+        }
+
+        /// An end on the pole cannot be drawn: the restriction goes back to the design ends.
+        bool grantedDf(const DomainState& domain)
+        {
+            std::optional<Message> refusal = GrantedDf(m_params, domain.min.value, domain.max);
+            if (!refusal)
+                return true;
+            setText(WindowBox::DfMinP, "-10");
+            setText(WindowBox::DfMaxP, "10");
+            m_plan.untickProperties = true;
+            m_plan.untickParameters = true;
+            return refuse(std::move(*refusal), std::nullopt);
+        }
+
+        const SweepUpdateInput& m_in;
+        FunctionFamily m_family;
+        std::size_t m_rows;
+        std::string m_minText;
+        std::string m_maxText;
+        std::array<std::string, kSweepRowCount> m_values;
+        std::array<std::string, kSweepRowCount> m_rangeMin;
+        std::array<std::string, kSweepRowCount> m_rangeMax;
+        std::array<int, kSweepRowCount> m_positions {};
+        FunctionParams m_params;
+        SweepUpdatePlan m_plan;
+    };
+
+} // namespace
+
+SweepUpdatePlan UpdateGraf(const SweepUpdateInput& input) { return UpdatePlanner(input).run(); }
+
+} // namespace plotvik

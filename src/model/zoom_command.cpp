@@ -1,0 +1,157 @@
+#include "model/draw_command.h"
+
+#include "model/command_support.h"
+#include "model/domain_rules.h"
+#include "model/parameter_rules.h"
+
+#include <algorithm>
+#include <array>
+
+// The zoom command `ScaleGraf`: the draw command's sibling that steps the scale level.
+
+namespace plotvik {
+
+using namespace detail;
+
+namespace {
+
+    AfterDrawing afterZoom(FunctionFamily family, float a)
+    {
+        switch (family) {
+        case FunctionFamily::Linear:
+        case FunctionFamily::LinearFractional:
+            return { TitleUpdate::FollowsEquationLine, false, true };
+        case FunctionFamily::Quadratic:
+            // a = 0 draws nothing but the plot's own message: the title and the equation line stay.
+            if (a == 0)
+                return {};
+            return { TitleUpdate::UpdateWindowTitle, true, true };
+        case FunctionFamily::Power:
+        case FunctionFamily::Exponential:
+        case FunctionFamily::Root:
+            return { TitleUpdate::UpdateWindowTitle, true, true };
+        case FunctionFamily::Logarithmic:
+            return { TitleUpdate::ObjNameLogarithm, true, true };
+        }
+        return {};
+    }
+
+    std::optional<double> zoomParameter(
+        const std::string& text, WindowBox box, std::optional<Message>& refusal, std::optional<WindowBox>& focus)
+    {
+        const std::optional<double> v = readParameter(text);
+        if (!v && !refusal) {
+            refusal = numberFieldMessage(kNotANumberLine, text);
+            focus = box;
+        }
+        return v;
+    }
+
+} // namespace
+
+std::optional<DefaultDomain> zoomDomain(FunctionFamily family, int level)
+{
+    static constexpr std::array<float, 3> kStandard { 10, 100, 1000 };
+    static constexpr std::array<float, 3> kFine { 2, 5, 10 };
+    if (level < 1 || level > 3)
+        return std::nullopt;
+    const float end = (usesFineScale(family) ? kFine : kStandard)[static_cast<std::size_t>(level - 1)];
+    return DefaultDomain { -end, end };
+}
+
+ZoomPlan planZoom(const ZoomInput& input)
+{
+    const FunctionFamily family = input.family;
+    const bool openEnds = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional;
+    ZoomPlan plan;
+    plan.unitsAcross = unitsAcross(family);
+    if (input.multiFunctionMode) {
+        // The list windows of these two families redraw the single function at the level it has.
+        if (!openEnds)
+            return plan;
+        plan.action = ZoomAction::Draw;
+        plan.shownScaleLevel = input.shownScaleLevel;
+        plan.params = input.current;
+        plan.domain = input.domain;
+        plan.after = afterZoom(family, input.current.a);
+        return plan;
+    }
+
+    // Everything is read before anything changes, so a refusal leaves the window as it was.
+    const WindowBox boxA = input.propertiesTab ? WindowBox::Text5 : WindowBox::Text1;
+    const WindowBox boxB = input.propertiesTab ? WindowBox::Text6 : WindowBox::Text2;
+    const WindowBox boxC = input.propertiesTab ? WindowBox::Text7 : WindowBox::Text3;
+    const WindowBox boxMin = input.propertiesTab ? WindowBox::DfMinP : WindowBox::DfMin;
+    const WindowBox boxMax = input.propertiesTab ? WindowBox::DfMaxP : WindowBox::DfMax;
+    std::optional<Message> refusal;
+    std::optional<WindowBox> focus;
+    const std::optional<double> a = zoomParameter(input.textA, boxA, refusal, focus);
+    const std::optional<double> b = usesB(family) ? zoomParameter(input.textB, boxB, refusal, focus) : 0.0;
+    const std::optional<double> c = usesC(family) ? zoomParameter(input.textC, boxC, refusal, focus) : 0.0;
+    std::optional<std::int16_t> wholeB = b ? toWholeParameter(*b) : std::nullopt;
+    std::optional<std::int16_t> wholeC = c ? toWholeParameter(*c) : std::nullopt;
+    if (!refusal && !wholeB) {
+        refusal = numberFieldMessage(kTooLargeLine, input.textB);
+        focus = boxB;
+    }
+    if (!refusal && !wholeC) {
+        refusal = numberFieldMessage(kTooLargeLine, input.textC);
+        focus = boxC;
+    }
+
+    const int k = input.tickedScaleOption;
+    const int next = input.style == ZoomStyle::In ? k + 1 : k - 1;
+    std::optional<int> tick;
+    if (next >= 0 && next <= 2)
+        tick = next;
+    // A level above 3 comes from a wide linear drawing; the zoom works within levels 1..3.
+    int level = std::clamp(input.shownScaleLevel, 1, 3);
+    if (tick == 0)
+        level = 1; // the click of option 0 resets the shown level
+    if (input.style == ZoomStyle::In && level <= 2)
+        ++level;
+    if (input.style == ZoomStyle::Out && level > 1)
+        --level;
+
+    const DefaultDomain range = *zoomDomain(family, level);
+    DomainState domain = input.domain;
+    domain.min = numberEnd(range.min);
+    domain.max = range.max;
+    if (!refusal && input.domainTicked) {
+        EndsRead ends = readEnds(openEnds, range, input.domainMinText, input.domainMaxText, boxMin, boxMax);
+        if (ends.refusal) {
+            refusal = std::move(ends.refusal);
+            focus = ends.focus;
+        } else {
+            domain.min = std::move(ends.min);
+            domain.max = ends.max;
+            domain.openBelow = ends.openBelow;
+            domain.openAbove = ends.openAbove;
+        }
+    }
+    if (refusal) {
+        plan.action = ZoomAction::Refuse;
+        plan.message = std::move(refusal);
+        plan.focus = focus;
+        plan.shownScaleLevel = input.shownScaleLevel;
+        plan.params = input.current;
+        plan.domain = input.domain;
+        return plan;
+    }
+
+    plan.action = ZoomAction::Draw;
+    plan.tickScaleOption = tick;
+    plan.shownScaleLevel = level;
+    plan.updateMenus = true;
+    plan.minusEnabled = level > 1;
+    plan.plusEnabled = level < 3;
+    plan.params.a = static_cast<float>(*a);
+    plan.params.b = *wholeB;
+    plan.params.c = *wholeC;
+    plan.params.d = family == FunctionFamily::LinearFractional ? input.current.d : 0.0f;
+    plan.domain = std::move(domain);
+    plan.after = afterZoom(family, plan.params.a);
+    return plan;
+}
+
+} // namespace plotvik
