@@ -17,23 +17,53 @@ using namespace detail;
 
 namespace {
 
-    /// The design ends the boxes go back to after an invalid interval.
-    std::pair<std::string, std::string> designEnds(FunctionFamily family)
-    {
-        switch (family) {
-        case FunctionFamily::Logarithmic:
-            return { "0,001", "10" };
-        case FunctionFamily::Root:
-            return { "0", "10" };
-        default:
-            return { "-10", "10" };
-        }
-    }
-
     std::optional<DefaultDomain> defaultDomainNearest(FunctionFamily family, int level)
     {
         const int highest = usesFineScale(family) ? 3 : 4;
         return defaultDomain(family, std::clamp(level, 1, highest));
+    }
+
+    /// No restriction: the level's default domain (a level outside the table keeps the domain).
+    void setUnrestricted(DomainState& domain, FunctionFamily family, int scaleLevel)
+    {
+        domain.ownDomainActive = false;
+        domain.openBelow = false;
+        domain.openAbove = false;
+        if (const std::optional<DefaultDomain> range = defaultDomain(family, scaleLevel)) {
+            domain.min = numberEnd(range->min);
+            domain.max = range->max;
+        }
+    }
+
+    void setRestricted(DomainState& domain, EndsRead&& ends)
+    {
+        domain.ownDomainActive = true;
+        domain.min = std::move(ends.min);
+        domain.max = ends.max;
+        domain.openBelow = ends.openBelow;
+        domain.openAbove = ends.openAbove;
+    }
+
+    /// Reads the two ends of a ticked restriction. The logarithm window reads a lone sign as 0 (the box
+    /// shows it), which its own test then refuses; the root refuses a negative minimum.
+    EndsRead readDomainEnds(FunctionFamily family, int scaleLevel, std::string& minText, std::string& maxText,
+        WindowBox minBox, WindowBox maxBox, std::vector<BoxText>& boxTexts)
+    {
+        if (family == FunctionFamily::Logarithmic) {
+            for (auto [text, box] : { std::pair { &minText, minBox }, std::pair { &maxText, maxBox } }) {
+                if (*text == "-") {
+                    *text = "0";
+                    boxTexts.push_back({ box, *text });
+                }
+            }
+        }
+        EndsRead ends = readEnds(family == FunctionFamily::Linear, defaultDomainNearest(family, scaleLevel), minText,
+            maxText, minBox, maxBox);
+        if (!ends.refusal && family == FunctionFamily::Root && ends.min.value < 0) {
+            ends.refusal = rootDomainMessage();
+            ends.focus = minBox;
+        }
+        return ends;
     }
 
 } // namespace
@@ -43,61 +73,32 @@ DomainCheckResult CheckOwnDf(const DomainCheckInput& input)
     const FunctionFamily family = input.family;
     DomainCheckResult result;
     result.domain = input.domain;
-
-    auto unrestricted = [&] {
-        result.domain.ownDomainActive = false;
-        result.domain.openBelow = false;
-        result.domain.openAbove = false;
-        if (const std::optional<DefaultDomain> range = defaultDomain(family, input.scaleLevel)) {
-            result.domain.min = numberEnd(range->min);
-            result.domain.max = range->max;
-        }
+    if (!input.domainTicked) {
+        setUnrestricted(result.domain, family, input.scaleLevel);
         return result;
-    };
-    if (!input.domainTicked)
-        return unrestricted();
+    }
 
     std::string minText = input.domainMinText;
     std::string maxText = input.domainMaxText;
-    if (family == FunctionFamily::Logarithmic) {
-        // A lone sign reads as 0 in this window, which the logarithm's own test then refuses.
-        if (minText == "-") {
-            minText = "0";
-            result.boxTexts.push_back({ WindowBox::DfMin, minText });
-        }
-        if (maxText == "-") {
-            maxText = "0";
-            result.boxTexts.push_back({ WindowBox::DfMax, maxText });
-        }
-    }
-
-    EndsRead ends = readEnds(family == FunctionFamily::Linear, defaultDomainNearest(family, input.scaleLevel), minText,
-        maxText, WindowBox::DfMin, WindowBox::DfMax);
-    auto refuse = [&](Message message, std::optional<WindowBox> focus) {
+    EndsRead ends = readDomainEnds(
+        family, input.scaleLevel, minText, maxText, WindowBox::DfMin, WindowBox::DfMax, result.boxTexts);
+    if (ends.refusal) {
         result.accepted = false;
-        result.message = std::move(message);
-        result.focus = focus;
-        result.domain = input.domain;
+        result.message = std::move(*ends.refusal);
+        result.focus = ends.focus;
         return result;
-    };
-    if (ends.refusal)
-        return refuse(std::move(*ends.refusal), ends.focus);
-    if (family == FunctionFamily::Root && ends.min.value < 0)
-        return refuse(rootDomainMessage(), WindowBox::DfMin);
+    }
 
     if (!isValidInterval(family, ends.min.value, ends.max)) {
         result.message = invalidIntervalMessage();
-        auto [designMin, designMax] = designEnds(family);
+        auto [designMin, designMax] = designDomainEnds(family);
         result.boxTexts.push_back({ WindowBox::DfMin, std::move(designMin) });
         result.boxTexts.push_back({ WindowBox::DfMax, std::move(designMax) });
         result.untickDomain = true;
-        return unrestricted();
+        setUnrestricted(result.domain, family, input.scaleLevel);
+        return result;
     }
-    result.domain.ownDomainActive = true;
-    result.domain.min = std::move(ends.min);
-    result.domain.max = ends.max;
-    result.domain.openBelow = ends.openBelow;
-    result.domain.openAbove = ends.openAbove;
+    setRestricted(result.domain, std::move(ends));
     return result;
 }
 
@@ -112,13 +113,7 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
         result.restricted = false;
         result.domainInfo.reset();
         result.restrictedRange.reset();
-        result.domain.ownDomainActive = false;
-        result.domain.openBelow = false;
-        result.domain.openAbove = false;
-        if (const std::optional<DefaultDomain> range = defaultDomain(family, input.scaleLevel)) {
-            result.domain.min = numberEnd(range->min);
-            result.domain.max = range->max;
-        }
+        setUnrestricted(result.domain, family, input.scaleLevel);
         return result;
     };
     if (!input.domainTicked)
@@ -126,20 +121,8 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
 
     std::string minText = input.domainMinText;
     std::string maxText = input.domainMaxText;
-    if (family == FunctionFamily::Logarithmic) {
-        // A lone sign reads as 0 in this window, which the logarithm's own test then resets.
-        if (minText == "-") {
-            minText = "0";
-            result.boxTexts.push_back({ WindowBox::DfMinP, minText });
-        }
-        if (maxText == "-") {
-            maxText = "0";
-            result.boxTexts.push_back({ WindowBox::DfMaxP, maxText });
-        }
-    }
-
-    EndsRead ends = readEnds(family == FunctionFamily::Linear, defaultDomainNearest(family, input.scaleLevel), minText,
-        maxText, WindowBox::DfMinP, WindowBox::DfMaxP);
+    EndsRead ends = readDomainEnds(
+        family, input.scaleLevel, minText, maxText, WindowBox::DfMinP, WindowBox::DfMaxP, result.boxTexts);
     auto refuse = [&](Message message, std::optional<WindowBox> focus) {
         PropertiesDomainCheckResult refused;
         refused.accepted = false;
@@ -152,8 +135,6 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
     };
     if (ends.refusal)
         return refuse(std::move(*ends.refusal), ends.focus);
-    if (family == FunctionFamily::Root && ends.min.value < 0)
-        return refuse(rootDomainMessage(), WindowBox::DfMinP);
 
     auto reset = [&](Message message, std::string designMin, std::optional<std::string> designMax) {
         result.message = std::move(message);
@@ -164,10 +145,8 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
         result.untickParameters = true;
         return unrestricted();
     };
-    // The rounded minimum of the linear and quadratic test would let an inverted interval such as
-    // 2,4 ... 2,3 through; no window can draw from its maximum to its minimum.
-    if (!isValidInterval(family, ends.min.value, ends.max) || !(ends.min.value < ends.max)) {
-        auto [designMin, designMax] = designEnds(family);
+    if (!isValidInterval(family, ends.min.value, ends.max)) {
+        auto [designMin, designMax] = designDomainEnds(family);
         return reset(invalidIntervalMessage(), std::move(designMin), std::move(designMax));
     }
     if (family == FunctionFamily::Logarithmic && (ends.min.value <= 0 || ends.max <= 0))
@@ -202,11 +181,7 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
         result.scaleLevel = digitCount(larger);
     }
     result.restricted = true;
-    result.domain.ownDomainActive = true;
-    result.domain.min = std::move(ends.min);
-    result.domain.max = ends.max;
-    result.domain.openBelow = ends.openBelow;
-    result.domain.openAbove = ends.openAbove;
+    setRestricted(result.domain, std::move(ends));
     return result;
 }
 
@@ -224,6 +199,16 @@ std::optional<Message> GrantedDf(const FunctionParams& params, double min, float
     return std::nullopt;
 }
 
-std::pair<std::string, std::string> designDomainEnds(FunctionFamily family) { return designEnds(family); }
+std::pair<std::string, std::string> designDomainEnds(FunctionFamily family)
+{
+    switch (family) {
+    case FunctionFamily::Logarithmic:
+        return { "0,001", "10" };
+    case FunctionFamily::Root:
+        return { "0", "10" };
+    default:
+        return { "-10", "10" };
+    }
+}
 
 } // namespace plotvik

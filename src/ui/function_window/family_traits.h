@@ -68,9 +68,6 @@ struct FamilyTraits {
     std::array<std::optional<ParameterBox>, 4> parameters;
     /// The sweep rows A..D that can be ticked.
     std::array<bool, 4> sweepEnabled;
-    /// The design texts of the domain boxes on both tabs.
-    const char* domainMinDesign;
-    const char* domainMaxDesign;
     /// The general form after the frame caption, in status panel 4 and in the window caption.
     const char* generalFormPanel;
     const char* generalFormCaption;

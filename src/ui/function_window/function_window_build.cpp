@@ -1,6 +1,7 @@
 // Building the controls and menus of a function window. Every control gets the name readers know it by;
 // what differs between the families comes from the family's traits.
 
+#include "model/domain_check.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
@@ -234,8 +235,9 @@ void FunctionWindow::buildParametersPanel()
     domainLayout->addWidget(addBox(WindowBox::DfMin, domain), 1, 1);
     domainLayout->addWidget(namedLabel(nullptr, windowText(texts::domainMaximum), domain), 2, 0);
     domainLayout->addWidget(addBox(WindowBox::DfMax, domain), 2, 1);
-    box(WindowBox::DfMin)->setText(QString::fromUtf8(m_traits.domainMinDesign));
-    box(WindowBox::DfMax)->setText(QString::fromUtf8(m_traits.domainMaxDesign));
+    const auto [designMin, designMax] = designDomainEnds(m_family);
+    box(WindowBox::DfMin)->setText(QString::fromStdString(designMin));
+    box(WindowBox::DfMax)->setText(QString::fromStdString(designMax));
     box(WindowBox::DfMin)->setEnabled(false);
     box(WindowBox::DfMax)->setEnabled(false);
     connect(m_domainCheck, &QCheckBox::clicked, this, [this] { onDomainTicked(); });
@@ -420,8 +422,9 @@ QWidget* FunctionWindow::buildRangeFrame()
     layout->addWidget(addBox(WindowBox::DfMinP, frame), 4, 1);
     layout->addWidget(namedLabel(nullptr, windowText(texts::domainMaximum), frame), 5, 0);
     layout->addWidget(addBox(WindowBox::DfMaxP, frame), 5, 1);
-    box(WindowBox::DfMinP)->setText(QString::fromUtf8(m_traits.domainMinDesign));
-    box(WindowBox::DfMaxP)->setText(QString::fromUtf8(m_traits.domainMaxDesign));
+    const auto [designMin, designMax] = designDomainEnds(m_family);
+    box(WindowBox::DfMinP)->setText(QString::fromStdString(designMin));
+    box(WindowBox::DfMaxP)->setText(QString::fromStdString(designMax));
     box(WindowBox::DfMinP)->setEnabled(false);
     box(WindowBox::DfMaxP)->setEnabled(false);
     m_updateButtons[2] = button("cmdUpdateData_2", texts::updateButton, nullptr, frame);

@@ -76,8 +76,6 @@ void FunctionWindow::enterPropertiesTab()
     input.domainTicked = m_domainCheck->isChecked();
     input.domainMinText = utf8(boxText(WindowBox::DfMin));
     input.domainMaxText = utf8(boxText(WindowBox::DfMax));
-    input.designMin = m_traits.domainMinDesign;
-    input.designMax = m_traits.domainMaxDesign;
     const PropertiesTabPlan plan = planPropertiesTab(input);
     m_params = plan.params;
 

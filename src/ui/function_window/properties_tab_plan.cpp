@@ -1,5 +1,6 @@
 #include "ui/function_window/properties_tab_plan.h"
 
+#include "model/domain_check.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
@@ -67,8 +68,9 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
     const std::optional<double> min = domainEnd(input.domainMinText);
     const std::optional<double> max = domainEnd(input.domainMaxText);
     if (min && max && *min >= *max) {
-        plan.boxTexts.push_back({ WindowBox::DfMin, input.designMin });
-        plan.boxTexts.push_back({ WindowBox::DfMax, input.designMax });
+        auto [designMin, designMax] = designDomainEnds(input.family);
+        plan.boxTexts.push_back({ WindowBox::DfMin, std::move(designMin) });
+        plan.boxTexts.push_back({ WindowBox::DfMax, std::move(designMax) });
         plan.untickDomain = true;
         return back(invalidIntervalMessage(), std::nullopt);
     }

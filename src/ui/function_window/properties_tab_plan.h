@@ -26,9 +26,6 @@ struct PropertiesTabInput {
     bool domainTicked = false;
     std::string domainMinText = "-10";
     std::string domainMaxText = "10";
-    /// The family's design domain ends, which an invalid interval returns to.
-    std::string designMin = "-10";
-    std::string designMax = "10";
 };
 
 enum class PropertiesTabAction {
