@@ -10,8 +10,6 @@ namespace {
 
     constexpr std::array<const char*, 3> kWholeScales { scaleBy1, scaleBy10, scaleBy100 };
     constexpr std::array<const char*, 3> kFineScales { scaleByFifth, scaleByHalf, scaleByOne };
-    constexpr std::array<float, 3> kWholeZoom { 10, 100, 1000 };
-    constexpr std::array<float, 3> kFineZoom { 2, 5, 10 };
     /// One grid cell is 1, 10 or 100 units on the whole scales; on the fine scales the read-out divides
     /// by 5 cells per unit and counts 1, 2.5 and 5 for the levels' 0.2, 0.5 and 1 per cell.
     constexpr std::array<double, 3> kWholeReadout { 1, 10, 100 };
@@ -46,8 +44,6 @@ namespace {
             .equationStyle = EquationStyle::Plain,
             .titleRule = TitleRule::FollowsEquation,
             .scaleCaptions = kWholeScales,
-            .unitsAcross = 20,
-            .zoomRange = kWholeZoom,
             .readoutMultiplier = kWholeReadout,
             .readoutDivisor = kWholeDivisor,
             .blinkMilliseconds = kBlink,
@@ -75,8 +71,6 @@ namespace {
             .equationStyle = EquationStyle::QuadraticSquare,
             .titleRule = TitleRule::AfterDrawing,
             .scaleCaptions = kWholeScales,
-            .unitsAcross = 20,
-            .zoomRange = kWholeZoom,
             .readoutMultiplier = kWholeReadout,
             .readoutDivisor = kWholeDivisor,
             .blinkMilliseconds = kBlink,
@@ -102,8 +96,6 @@ namespace {
             .equationStyle = EquationStyle::TypedExponent,
             .titleRule = TitleRule::AfterDrawing,
             .scaleCaptions = kFineScales,
-            .unitsAcross = 4,
-            .zoomRange = kFineZoom,
             .readoutMultiplier = kFineReadout,
             .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
@@ -129,8 +121,6 @@ namespace {
             .equationStyle = EquationStyle::ExponentialX,
             .titleRule = TitleRule::AfterDrawing,
             .scaleCaptions = kFineScales,
-            .unitsAcross = 4,
-            .zoomRange = kFineZoom,
             .readoutMultiplier = kFineReadout,
             .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
@@ -156,8 +146,6 @@ namespace {
             .equationStyle = EquationStyle::LogarithmBase,
             .titleRule = TitleRule::Logarithm,
             .scaleCaptions = kFineScales,
-            .unitsAcross = 4,
-            .zoomRange = kFineZoom,
             .readoutMultiplier = kFineReadout,
             .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
@@ -183,8 +171,6 @@ namespace {
             .equationStyle = EquationStyle::Plain,
             .titleRule = TitleRule::AfterDrawing,
             .scaleCaptions = kFineScales,
-            .unitsAcross = 4,
-            .zoomRange = kFineZoom,
             .readoutMultiplier = kFineReadout,
             .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
@@ -212,8 +198,6 @@ namespace {
             .equationStyle = EquationStyle::Plain,
             .titleRule = TitleRule::FollowsEquation,
             .scaleCaptions = kWholeScales,
-            .unitsAcross = 20,
-            .zoomRange = kWholeZoom,
             .readoutMultiplier = kWholeReadout,
             .readoutDivisor = kWholeDivisor,
             .blinkMilliseconds = kFractionalBlink,

@@ -75,10 +75,6 @@ struct FamilyTraits {
     TitleRule titleRule;
     /// Captions of the list scale options `meritko` 0..2.
     std::array<const char*, 3> scaleCaptions;
-    /// Units of x across the canvas passed to the plot.
-    int unitsAcross;
-    /// Half the visible range of x at zoom levels 1..3.
-    std::array<float, 3> zoomRange;
     /// The pointer read-out: multiplier at levels 1..3 and divisor.
     std::array<double, 3> readoutMultiplier;
     double readoutDivisor;

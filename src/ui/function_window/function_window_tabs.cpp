@@ -1,6 +1,7 @@
 // The tabs of a function window, the tree of its properties tab and the axes option.
 
 #include "analysis/properties.h"
+#include "model/draw_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
@@ -107,7 +108,7 @@ void FunctionWindow::enterPropertiesTab()
     // The tab draws the function of the parameters tab over the checked domain; the properties of the
     // restriction come after the drawing, from the parameters tab's ends.
     const int level = m_state.graph.scaleLevel;
-    if (!plotAndShow(level, plan.params, false, m_traits.unitsAcross))
+    if (!plotAndShow(level, plan.params, false, unitsAcross(m_family)))
         return;
     const float dfMin = static_cast<float>(parameterValue(input.domainMinText));
     const float dfMax = static_cast<float>(parameterValue(input.domainMaxText));
