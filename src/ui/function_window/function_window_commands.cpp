@@ -3,11 +3,11 @@
 
 #include "analysis/properties.h"
 #include "model/number_text.h"
+#include "model/properties_tab_plan.h"
 #include "render/plot.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
-#include "ui/function_window/properties_tab_plan.h"
 #include "ui/function_window/property_slot_target.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/message_service.h"

@@ -2,10 +2,10 @@
 
 #include "analysis/properties.h"
 #include "model/draw_command.h"
+#include "model/properties_tab_plan.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
-#include "ui/function_window/properties_tab_plan.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/widgets/equation_box.h"
 

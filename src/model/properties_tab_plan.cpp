@@ -1,4 +1,4 @@
-#include "ui/function_window/properties_tab_plan.h"
+#include "model/properties_tab_plan.h"
 
 #include "model/domain_check.h"
 #include "model/domain_rules.h"
