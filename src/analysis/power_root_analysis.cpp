@@ -203,30 +203,39 @@ namespace {
         writeIfGiven(out, slot::lblHFmax, t.barMax);
     }
 
+    /// How a text shows the end values: R(x), or the exact decimal unrounded.
+    enum class Shown { Rounded, Exact };
+
+    /// A branch on which the power is monotonic: the range runs from the value at one end to the value
+    /// at the other, the extremes lie at the ends. The bar labels always show the exact values.
+    void writeMonotonicBranch(const Ends& d, bool rising, Shown range, Shown info, SlotWriter& out)
+    {
+        const Value& low = rising ? d.e1 : d.e2;
+        const Value& high = rising ? d.e2 : d.e1;
+        auto text = [](const Value& v, Shown how) { return how == Shown::Rounded ? v.r() : v.shown(); };
+        out.text(slot::oborhodnot, closed(text(low, range), text(high, range)));
+        out.text(slot::lblHFinfo, closed(text(low, info), text(high, info)));
+        out.text(slot::lblHFmin, low.shown());
+        out.text(slot::lblHFmax, high.shown());
+        out.text(slot::lblMin, rising ? d.pointAtMin() : d.pointAtMax());
+        out.text(slot::lblMax, rising ? d.pointAtMax() : d.pointAtMin());
+    }
+
+    void writeMonotonicity(bool rising, SlotWriter& out)
+    {
+        out.text(slot::rost, rising ? texts::kWholeDomain : texts::kIsNotCapital);
+        out.text(slot::klesajici, rising ? texts::kIsNotCapital : texts::kWholeDomain);
+    }
+
     // n > 0, even: falls left of 0 and rises right of it.
     void powerPositiveEven(const Ends& d, std::optional<Side> side, SlotWriter& out)
     {
         out.text(slot::defobor, d.domain());
         out.text(slot::lblDFinfo, closed(d.min.r(), d.max.r()));
-        if (side == Side::Left) {
-            out.text(slot::oborhodnot, closed(d.e2.r(), d.e1.r()));
-            out.text(slot::lblHFinfo, closed(d.e2.shown(), d.e1.shown()));
-            out.text(slot::lblHFmin, d.e2.shown());
-            out.text(slot::lblHFmax, d.e1.shown());
-            out.text(slot::rost, texts::kIsNotCapital);
-            out.text(slot::klesajici, texts::kWholeDomain);
-            out.text(slot::lblMin, d.pointAtMax());
-            out.text(slot::lblMax, d.pointAtMin());
-            out.text(slot::vrchol, texts::kHasNoneCapital);
-        } else if (side == Side::Right) {
-            out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
-            out.text(slot::lblHFinfo, closed(d.e1.shown(), d.e2.shown()));
-            out.text(slot::lblHFmin, d.e1.shown());
-            out.text(slot::lblHFmax, d.e2.shown());
-            out.text(slot::rost, texts::kWholeDomain);
-            out.text(slot::klesajici, texts::kIsNotCapital);
-            out.text(slot::lblMin, d.pointAtMin());
-            out.text(slot::lblMax, d.pointAtMax());
+        if (side == Side::Left || side == Side::Right) {
+            const bool rising = side == Side::Right;
+            writeMonotonicBranch(d, rising, Shown::Rounded, Shown::Exact, out);
+            writeMonotonicity(rising, out);
             out.text(slot::vrchol, texts::kHasNoneCapital);
         } else if (side == Side::ContainsZero) {
             const Value hi = higherOf(d.e1, d.e2);
@@ -270,29 +279,12 @@ namespace {
     // n < 0, even: rises left of the pole, falls right of it; the values are positive.
     void powerNegativeEven(const Ends& d, std::optional<Side> side, SlotWriter& out)
     {
-        if (side == Side::Left) {
+        if (side == Side::Left || side == Side::Right) {
+            const bool rising = side == Side::Left;
             out.text(slot::defobor, d.domain());
             out.text(slot::lblDFinfo, d.domain());
-            out.text(slot::oborhodnot, closed(d.e1.shown(), d.e2.shown()));
-            out.text(slot::lblHFinfo, closed(d.e1.shown(), d.e2.shown()));
-            out.text(slot::lblHFmin, d.e1.shown());
-            out.text(slot::lblHFmax, d.e2.shown());
-            out.text(slot::rost, texts::kWholeDomain);
-            out.text(slot::klesajici, texts::kIsNotCapital);
-            out.text(slot::lblMin, d.pointAtMin());
-            out.text(slot::lblMax, d.pointAtMax());
-            out.text(slot::vlastnosti, texts::kPowerEvenBoundedSummary);
-        } else if (side == Side::Right) {
-            out.text(slot::defobor, d.domain());
-            out.text(slot::lblDFinfo, d.domain());
-            out.text(slot::oborhodnot, closed(d.e2.shown(), d.e1.shown()));
-            out.text(slot::lblHFinfo, closed(d.e2.shown(), d.e1.shown()));
-            out.text(slot::lblHFmin, d.e2.shown());
-            out.text(slot::lblHFmax, d.e1.shown());
-            out.text(slot::rost, texts::kIsNotCapital);
-            out.text(slot::klesajici, texts::kWholeDomain);
-            out.text(slot::lblMin, d.pointAtMax());
-            out.text(slot::lblMax, d.pointAtMin());
+            writeMonotonicBranch(d, rising, Shown::Exact, Shown::Exact, out);
+            writeMonotonicity(rising, out);
             out.text(slot::vlastnosti, texts::kPowerEvenBoundedSummary);
         } else if (side == Side::ContainsZero) {
             const Value lo = lowerOf(d.e1, d.e2);
@@ -319,13 +311,8 @@ namespace {
             out.show(slot::Picture4, false);
             out.text(slot::defobor, d.domain());
             out.text(slot::lblDFinfo, d.domain());
-            out.text(slot::oborhodnot, closed(d.e2.r(), d.e1.r()));
-            out.text(slot::lblHFinfo, closed(d.e2.r(), d.e1.r()));
-            out.text(slot::lblHFmin, d.e2.shown());
-            out.text(slot::lblHFmax, d.e1.shown());
+            writeMonotonicBranch(d, false, Shown::Rounded, Shown::Rounded, out);
             out.text(slot::klesajici, texts::kWholeDomain);
-            out.text(slot::lblMin, d.pointAtMax());
-            out.text(slot::lblMax, d.pointAtMin());
             out.text(slot::vlastnosti, texts::kFunctionBoundedBothWaysNoStop);
         } else if (side == Side::ContainsZero) {
             // The two rays replace the axis without 0, which the natural domain showed in the same place.
