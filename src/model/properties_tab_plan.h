@@ -14,19 +14,9 @@ namespace plotvik {
 // The checks a function window makes when the user switches to its properties tab. Standard C++ only,
 // so the rules can be tested and moved into the core with the other command rules.
 
-/// What the window reads for the switch to the properties tab.
-struct PropertiesTabInput {
-    FunctionFamily family = FunctionFamily::Quadratic;
-    /// `text1` .. `Text4` as typed (boxes the family does not use are empty).
-    std::string text1;
-    std::string text2;
-    std::string text3;
-    std::string text4;
-    /// `chkDF` ticked, and the parameters tab's domain ends as typed.
-    bool domainTicked = false;
-    std::string domainMinText = "-10";
-    std::string domainMaxText = "10";
-};
+/// The switch reads the same boxes of the parameters tab as the draw command (the shared domain state
+/// is not used).
+using PropertiesTabInput = DrawInput;
 
 enum class PropertiesTabAction {
     /// Stay on the properties tab and draw.

@@ -94,6 +94,8 @@ public:
     void formResize();
     /// The draw command ("počitej", "Pře&kreslit").
     void drawCommand();
+    /// The parameters tab as the draw command and the switch to the properties tab read it.
+    DrawInput parametersTabInput() const;
     /// The clear command ("smazat", "&Smazat").
     void clearGraph();
     /// `ScaleGraf`: 1 zooms in, 2 zooms out.

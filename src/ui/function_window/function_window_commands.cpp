@@ -39,8 +39,6 @@ namespace {
     /// The window raises the exponential's "x" higher than the full-screen view does.
     constexpr int kExponentialWindowRaise = 80;
 
-    std::string utf8(const QString& text) { return text.toStdString(); }
-
 } // namespace
 
 // ---- boxes and helpers --------------------------------------------------------------------------
@@ -121,20 +119,22 @@ void FunctionWindow::applyDomainCheckSlots(bool restricted) { applySlots(domainC
 
 // ---- draw ---------------------------------------------------------------------------------------
 
-void FunctionWindow::drawCommand()
+DrawInput FunctionWindow::parametersTabInput() const
 {
     DrawInput input;
     input.family = m_family;
-    input.text1 = utf8(boxText(WindowBox::Text1));
-    input.text2 = utf8(boxText(WindowBox::Text2));
-    input.text3 = utf8(boxText(WindowBox::Text3));
-    input.text4 = utf8(boxText(WindowBox::Text4));
+    input.text1 = boxText(WindowBox::Text1).toStdString();
+    input.text2 = boxText(WindowBox::Text2).toStdString();
+    input.text3 = boxText(WindowBox::Text3).toStdString();
+    input.text4 = boxText(WindowBox::Text4).toStdString();
     input.domainTicked = m_domainCheck->isChecked();
-    input.domainMinText = utf8(boxText(WindowBox::DfMin));
-    input.domainMaxText = utf8(boxText(WindowBox::DfMax));
+    input.domainMinText = boxText(WindowBox::DfMin).toStdString();
+    input.domainMaxText = boxText(WindowBox::DfMax).toStdString();
     input.domain = m_state.domain;
-    applyDrawDecision(planDraw(input));
+    return input;
 }
+
+void FunctionWindow::drawCommand() { applyDrawDecision(planDraw(parametersTabInput())); }
 
 void FunctionWindow::applyDrawDecision(const DrawDecision& decision)
 {
@@ -212,7 +212,7 @@ void FunctionWindow::afterDrawing(const AfterDrawing& after)
 
 void FunctionWindow::convertIndex()
 {
-    const std::string text = utf8(m_equation->text());
+    const std::string text = m_equation->text().toStdString();
     const DomainState noTail;
     RichText runs;
     switch (m_traits.equationStyle) {
@@ -222,7 +222,7 @@ void FunctionWindow::convertIndex()
         runs = m_formatter.formatQuadraticLine(text, noTail);
         break;
     case EquationStyle::TypedExponent:
-        runs = m_formatter.formatTypedExponentLine(text, utf8(boxText(WindowBox::Text1)));
+        runs = m_formatter.formatTypedExponentLine(text, boxText(WindowBox::Text1).toStdString());
         break;
     case EquationStyle::ExponentialX:
         runs = m_formatter.formatExponentialLine(text, noTail);
@@ -232,7 +232,7 @@ void FunctionWindow::convertIndex()
         }
         break;
     case EquationStyle::LogarithmBase:
-        runs = m_formatter.formatLogarithmLine(text, utf8(boxText(WindowBox::Text1)), "", noTail);
+        runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::Text1).toStdString(), "", noTail);
         break;
     }
     m_equation->setRuns(runs);
@@ -266,12 +266,12 @@ void FunctionWindow::scaleGraf(int style)
     input.multiFunctionMode = inMultiFunctionMode();
     input.propertiesTab = currentTab() == 1;
     const bool onProperties = input.propertiesTab;
-    input.textA = utf8(boxText(onProperties ? WindowBox::Text5 : WindowBox::Text1));
-    input.textB = utf8(boxText(onProperties ? WindowBox::Text6 : WindowBox::Text2));
-    input.textC = utf8(boxText(onProperties ? WindowBox::Text7 : WindowBox::Text3));
+    input.textA = boxText(onProperties ? WindowBox::Text5 : WindowBox::Text1).toStdString();
+    input.textB = boxText(onProperties ? WindowBox::Text6 : WindowBox::Text2).toStdString();
+    input.textC = boxText(onProperties ? WindowBox::Text7 : WindowBox::Text3).toStdString();
     input.domainTicked = onProperties ? m_domainCheckP->isChecked() : m_domainCheck->isChecked();
-    input.domainMinText = utf8(boxText(onProperties ? WindowBox::DfMinP : WindowBox::DfMin));
-    input.domainMaxText = utf8(boxText(onProperties ? WindowBox::DfMaxP : WindowBox::DfMax));
+    input.domainMinText = boxText(onProperties ? WindowBox::DfMinP : WindowBox::DfMin).toStdString();
+    input.domainMaxText = boxText(onProperties ? WindowBox::DfMaxP : WindowBox::DfMax).toStdString();
     input.current = m_params;
     input.current.d = m_state.paramD;
     input.domain = m_state.domain;
@@ -328,7 +328,7 @@ void FunctionWindow::checkScale(float a, float b, float c, float d)
 
 void FunctionWindow::onCanvasClick(QMouseEvent* event)
 {
-    if (m_traits.canvasClickNeedsA && leadingNumber(utf8(boxText(WindowBox::Text1))) == 0)
+    if (m_traits.canvasClickNeedsA && leadingNumber(boxText(WindowBox::Text1).toStdString()) == 0)
         return;
     const Qt::MouseButton button = event->button();
     if (inMultiFunctionMode()) {

@@ -15,12 +15,6 @@
 
 namespace plotvik {
 
-namespace {
-
-    std::string utf8(const QString& text) { return text.toStdString(); }
-
-} // namespace
-
 // ---- the check ----------------------------------------------------------------------------------
 
 void FunctionWindow::checkOwnDf()
@@ -31,8 +25,8 @@ void FunctionWindow::checkOwnDf()
         input.scaleLevel = m_state.graph.scaleLevel;
         input.params = m_params;
         input.domainTicked = m_domainCheck->isChecked();
-        input.domainMinText = utf8(boxText(WindowBox::DfMin));
-        input.domainMaxText = utf8(boxText(WindowBox::DfMax));
+        input.domainMinText = boxText(WindowBox::DfMin).toStdString();
+        input.domainMaxText = boxText(WindowBox::DfMax).toStdString();
         input.domain = m_state.domain;
         applyParametersDomainCheck(CheckOwnDf(input));
         return;
@@ -40,13 +34,13 @@ void FunctionWindow::checkOwnDf()
     PropertiesDomainCheckInput input;
     input.family = m_family;
     input.scaleLevel = m_state.graph.scaleLevel;
-    input.textA = utf8(boxText(WindowBox::Text5));
-    input.textB = utf8(boxText(WindowBox::Text6));
-    input.textC = utf8(boxText(WindowBox::Text7));
-    input.textD = utf8(boxText(WindowBox::Text8));
+    input.textA = boxText(WindowBox::Text5).toStdString();
+    input.textB = boxText(WindowBox::Text6).toStdString();
+    input.textC = boxText(WindowBox::Text7).toStdString();
+    input.textD = boxText(WindowBox::Text8).toStdString();
     input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
-    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
+    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
     input.domain = m_state.domain;
     applyPropertiesDomainCheck(CheckOwnDf(input));
 }

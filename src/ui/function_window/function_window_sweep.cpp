@@ -19,8 +19,6 @@ namespace plotvik {
 
 namespace {
 
-    std::string utf8(const QString& text) { return text.toStdString(); }
-
     constexpr std::array<SweepParameter, kSweepRowCount> kParameters { SweepParameter::A, SweepParameter::B,
         SweepParameter::C, SweepParameter::D };
 
@@ -57,16 +55,16 @@ void FunctionWindow::transferSettings()
 {
     TransferInput input;
     input.family = m_family;
-    input.text1 = utf8(boxText(WindowBox::Text1));
-    input.text2 = utf8(boxText(WindowBox::Text2));
-    input.text3 = utf8(boxText(WindowBox::Text3));
-    input.text4 = utf8(boxText(WindowBox::Text4));
+    input.text1 = boxText(WindowBox::Text1).toStdString();
+    input.text2 = boxText(WindowBox::Text2).toStdString();
+    input.text3 = boxText(WindowBox::Text3).toStdString();
+    input.text4 = boxText(WindowBox::Text4).toStdString();
     input.params = m_params;
     input.parametersDomainTicked = m_domainCheck->isChecked();
-    input.parametersDomainMinText = utf8(boxText(WindowBox::DfMin));
-    input.parametersDomainMaxText = utf8(boxText(WindowBox::DfMax));
-    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
-    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    input.parametersDomainMinText = boxText(WindowBox::DfMin).toStdString();
+    input.parametersDomainMaxText = boxText(WindowBox::DfMax).toStdString();
+    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
+    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
     const TransferPlan plan = TransferSettings(input);
 
     for (const BoxText& text : plan.boxTexts)
@@ -137,13 +135,13 @@ void FunctionWindow::sliderStep(SweepParameter parameter, int value, bool draggi
     input.slider = parameter;
     input.value = value;
     input.dragging = dragging;
-    input.textA = utf8(boxText(WindowBox::Text5));
-    input.textB = utf8(boxText(WindowBox::Text6));
-    input.textC = utf8(boxText(WindowBox::Text7));
-    input.textD = utf8(boxText(WindowBox::Text8));
+    input.textA = boxText(WindowBox::Text5).toStdString();
+    input.textB = boxText(WindowBox::Text6).toStdString();
+    input.textC = boxText(WindowBox::Text7).toStdString();
+    input.textD = boxText(WindowBox::Text8).toStdString();
     input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
-    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
+    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
     input.scaleLevel = m_state.graph.scaleLevel;
     input.domain = m_state.domain;
     const SliderStepPlan plan = planSliderStep(input);
@@ -205,14 +203,14 @@ SweepUpdateInput FunctionWindow::readSweepUpdate() const
             continue;
         SweepRow& row = input.rows[rowOf(parameter)];
         row.ticked = sweepTick(parameter)->isChecked();
-        row.minText = utf8(boxText(sweepMinBox(parameter)));
-        row.maxText = utf8(boxText(sweepMaxBox(parameter)));
-        row.valueText = utf8(boxText(sweepValueBox(parameter)));
+        row.minText = boxText(sweepMinBox(parameter)).toStdString();
+        row.maxText = boxText(sweepMaxBox(parameter)).toStdString();
+        row.valueText = boxText(sweepValueBox(parameter)).toStdString();
         row.slider = SliderSetting { slider->minimum(), slider->maximum(), slider->value() };
     }
     input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = utf8(boxText(WindowBox::DfMinP));
-    input.domainMaxText = utf8(boxText(WindowBox::DfMaxP));
+    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
+    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
     input.scaleLevel = m_state.graph.scaleLevel;
     input.shownScaleLevel = m_state.graph.shownScaleLevel;
     input.domain = m_state.domain;

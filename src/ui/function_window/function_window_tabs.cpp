@@ -23,12 +23,6 @@ namespace plotvik {
 
 using texts::windowText;
 
-namespace {
-
-    std::string utf8(const QString& text) { return text.toStdString(); }
-
-} // namespace
-
 // ---- tabs ---------------------------------------------------------------------------------------
 
 int FunctionWindow::currentTab() const { return m_tabs->currentIndex(); }
@@ -68,15 +62,7 @@ void FunctionWindow::enterParametersTab()
 void FunctionWindow::enterPropertiesTab()
 {
     m_state.graph.shownScaleLevel = m_state.graph.scaleLevel;
-    PropertiesTabInput input;
-    input.family = m_family;
-    input.text1 = utf8(boxText(WindowBox::Text1));
-    input.text2 = utf8(boxText(WindowBox::Text2));
-    input.text3 = utf8(boxText(WindowBox::Text3));
-    input.text4 = utf8(boxText(WindowBox::Text4));
-    input.domainTicked = m_domainCheck->isChecked();
-    input.domainMinText = utf8(boxText(WindowBox::DfMin));
-    input.domainMaxText = utf8(boxText(WindowBox::DfMax));
+    const PropertiesTabInput input = parametersTabInput();
     const PropertiesTabPlan plan = planPropertiesTab(input);
     m_params = plan.params;
 
