@@ -411,6 +411,8 @@ QWidget* FunctionWindow::buildRangeFrame()
     m_rangeInfo = namedLabel("lblHFinfo", QString(), frame);
     layout->addWidget(m_rangeInfo, 2, 1);
     for (QLabel* info : { m_domainInfo, m_rangeInfo }) {
+        // A two-piece interval is longer than the panel is wide; it wraps instead of being cut off.
+        info->setWordWrap(true);
         info->setMouseTracking(true);
         info->installEventFilter(this);
     }

@@ -32,6 +32,9 @@ RangeBar::RangeBar(Shape shape, QWidget* parent)
     : QWidget(parent)
     , m_shape(shape)
 {
+    // The bars of a panel share one place and the one shown last covers the interval bar under it,
+    // so a bar paints its whole area, not just its axis and labels.
+    setAutoFillBackground(true);
     // The single value and the rays' inner ends always belong to the range.
     if (shape == Shape::Single || shape == Shape::TwoRays)
         m_solid = { true, true };
