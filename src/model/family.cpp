@@ -8,21 +8,21 @@ namespace plotvik {
 
 namespace {
 
-struct FamilyNames {
-    std::string_view caption;
-    std::string_view english;
-};
+    struct FamilyNames {
+        std::string_view caption;
+        std::string_view english;
+    };
 
-// Index = code - 1.
-constexpr std::array<FamilyNames, kFamilyCount> kNames { {
-    { "Lineární funkce", "linear" },
-    { "Kvadratická funkce", "quadratic" },
-    { "Mocninná funkce", "power" },
-    { "Exponeciální funkce", "exponential" },
-    { "Logaritmická funkce", "logarithmic" },
-    { "Odmocninná funkce", "root" },
-    { "Lineárně lomená funkce", "linear-fractional" },
-} };
+    // Index = code - 1.
+    constexpr std::array<FamilyNames, kFamilyCount> kNames { {
+        { "Lineární funkce", "linear" },
+        { "Kvadratická funkce", "quadratic" },
+        { "Mocninná funkce", "power" },
+        { "Exponeciální funkce", "exponential" },
+        { "Logaritmická funkce", "logarithmic" },
+        { "Odmocninná funkce", "root" },
+        { "Lineárně lomená funkce", "linear-fractional" },
+    } };
 
 } // namespace
 

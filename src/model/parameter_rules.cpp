@@ -6,17 +6,17 @@ namespace plotvik {
 
 namespace {
 
-Message joined(std::string_view first, std::string_view second, std::string_view title, MessageIcon icon)
-{
-    std::string text(first);
-    text.append(kLineBreak);
-    text.append(second);
-    return Message { text, std::string(title), icon, MessageButtons::Ok };
-}
+    Message joined(std::string_view first, std::string_view second, std::string_view title, MessageIcon icon)
+    {
+        std::string text(first);
+        text.append(kLineBreak);
+        text.append(second);
+        return Message { text, std::string(title), icon, MessageButtons::Ok };
+    }
 
-constexpr std::string_view kFractionalTitle = "Lineární lomená funkce";
-constexpr std::string_view kFractionalHint = "viz. definice lineární loměné funkce";
-constexpr std::string_view kBaseInterval = "parametr A musí být z intervalu (0 ; 1) + (1 ; oo)";
+    constexpr std::string_view kFractionalTitle = "Lineární lomená funkce";
+    constexpr std::string_view kFractionalHint = "viz. definice lineární loměné funkce";
+    constexpr std::string_view kBaseInterval = "parametr A musí být z intervalu (0 ; 1) + (1 ; oo)";
 
 } // namespace
 
@@ -41,7 +41,8 @@ std::optional<Message> checkFamilyParameters(FunctionFamily family, const Functi
         break;
     case FunctionFamily::LinearFractional: {
         if (p.c == 0)
-            return joined("Parametr c se nemůže rovnat 0.", kFractionalHint, kFractionalTitle, MessageIcon::Information);
+            return joined(
+                "Parametr c se nemůže rovnat 0.", kFractionalHint, kFractionalTitle, MessageIcon::Information);
         // Compared in single precision, as the values are kept.
         const float ad = p.a * p.d;
         const float bc = static_cast<float>(p.b) * static_cast<float>(p.c);
