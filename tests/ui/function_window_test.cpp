@@ -1,5 +1,5 @@
 #include "analysis/properties.h"
-#include "model/draw_command.h"
+#include "commands/draw_command.h"
 #include "model/message.h"
 #include "support/dialog_watchdog.h"
 #include "support/fake_message_service.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/draw_command.h"
+#include "commands/draw_command.h"
+#include "commands/sweep.h"
 #include "model/family.h"
 #include "model/message.h"
 #include "model/rich_text.h"
-#include "model/sweep.h"
 #include "model/typing_rules.h"
 #include "ui/function_window/window_settings.h"
 

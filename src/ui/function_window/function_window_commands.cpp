@@ -2,8 +2,8 @@
 // domain box. Each reads the controls, asks the core what to do and applies the answer.
 
 #include "analysis/properties.h"
+#include "commands/properties_tab_plan.h"
 #include "model/number_text.h"
-#include "model/properties_tab_plan.h"
 #include "render/plot.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"

@@ -2,9 +2,9 @@
 // `chkDF` (parameters tab) and `chkDfP` (properties tab). The rules come from the core; the window applies
 // what they say to its boxes, ticks and the shared domain.
 
-#include "analysis/domain_check_slots.h"
 #include "analysis/properties.h"
-#include "model/sweep.h"
+#include "commands/domain_check_slots.h"
+#include "commands/sweep.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 

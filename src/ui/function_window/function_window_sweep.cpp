@@ -2,9 +2,9 @@
 // command and the set-up when the tab is entered. The core plans every step; the window reads its
 // controls, applies the plan and draws.
 
-#include "analysis/domain_check_slots.h"
 #include "analysis/properties.h"
 #include "analysis/restricted_quadratic_range.h"
+#include "commands/domain_check_slots.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 

@@ -1,8 +1,8 @@
 // The tabs of a function window, the tree of its properties tab and the axes option.
 
 #include "analysis/properties.h"
-#include "model/draw_command.h"
-#include "model/properties_tab_plan.h"
+#include "commands/draw_command.h"
+#include "commands/properties_tab_plan.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"

@@ -1,10 +1,10 @@
-#include "model/sweep.h"
+#include "commands/sweep.h"
 
-#include "model/command_support.h"
+#include "commands/command_support.h"
+#include "commands/sweep_support.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
-#include "model/sweep_support.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/draw_command.h"
+#include "commands/draw_command.h"
 #include "model/family.h"
 #include "model/message.h"
 #include "model/typing_rules.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/properties.h"
-#include "model/draw_command.h"
+#include "commands/draw_command.h"
 
 namespace plotvik {
 

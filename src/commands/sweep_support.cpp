@@ -1,6 +1,6 @@
-#include "model/sweep_support.h"
+#include "commands/sweep_support.h"
 
-#include "model/command_support.h"
+#include "commands/command_support.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
 

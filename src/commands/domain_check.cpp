@@ -1,11 +1,11 @@
-#include "model/domain_check.h"
+#include "commands/domain_check.h"
 
-#include "model/command_support.h"
+#include "commands/command_support.h"
+#include "commands/draw_command.h"
+#include "commands/sweep.h"
 #include "model/domain_rules.h"
-#include "model/draw_command.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
-#include "model/sweep.h"
 
 #include <algorithm>
 #include <cmath>

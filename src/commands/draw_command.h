@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/domain_check.h"
 #include "model/domain.h"
-#include "model/domain_check.h"
 #include "model/family.h"
 #include "model/message.h"
 #include "model/typing_rules.h"

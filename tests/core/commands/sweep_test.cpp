@@ -1,7 +1,7 @@
 // The parameter sweep of the properties tab: slider bounds, slider steps, the range check and the update.
 
+#include "commands/sweep.h"
 #include "model/domain_rules.h"
-#include "model/sweep.h"
 
 #include <gtest/gtest.h>
 

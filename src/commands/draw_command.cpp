@@ -1,6 +1,6 @@
-#include "model/draw_command.h"
+#include "commands/draw_command.h"
 
-#include "model/command_support.h"
+#include "commands/command_support.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"

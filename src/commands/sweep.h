@@ -1,11 +1,11 @@
 #pragma once
 
+#include "commands/domain_check.h"
+#include "commands/draw_command.h"
+#include "commands/sweep_ticks.h"
 #include "model/domain.h"
-#include "model/domain_check.h"
-#include "model/draw_command.h"
 #include "model/family.h"
 #include "model/message.h"
-#include "model/sweep_ticks.h"
 #include "model/typing_rules.h"
 
 #include <array>

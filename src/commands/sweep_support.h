@@ -1,9 +1,9 @@
 #pragma once
 
+#include "commands/draw_command.h"
+#include "commands/sweep.h"
 #include "model/domain.h"
-#include "model/draw_command.h"
 #include "model/family.h"
-#include "model/sweep.h"
 
 #include <array>
 #include <cstddef>

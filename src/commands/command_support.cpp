@@ -1,4 +1,4 @@
-#include "model/command_support.h"
+#include "commands/command_support.h"
 
 #include "model/domain_rules.h"
 #include "model/number_text.h"

@@ -1,7 +1,7 @@
-#include "model/sweep_ticks.h"
+#include "commands/sweep_ticks.h"
 
+#include "commands/sweep.h"
 #include "model/domain_rules.h"
-#include "model/sweep.h"
 
 namespace plotvik {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/domain_check.h"
+#include "commands/domain_check.h"
 #include "model/family.h"
 #include "model/typing_rules.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/domain_check_slots.h"
+#include "commands/domain_check_slots.h"
 
 #include "analysis/restricted_quadratic_range.h"
 

@@ -1,7 +1,7 @@
 // The domain check of the properties tab: the restriction typed into txtDFminP / txtDfMaxP.
 
+#include "commands/draw_command.h"
 #include "model/domain_rules.h"
-#include "model/draw_command.h"
 
 #include <gtest/gtest.h>
 

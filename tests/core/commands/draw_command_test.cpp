@@ -1,4 +1,4 @@
-#include "model/draw_command.h"
+#include "commands/draw_command.h"
 
 #include <gtest/gtest.h>
 
