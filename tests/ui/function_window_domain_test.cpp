@@ -2,6 +2,7 @@
 // on both tabs, the two tick boxes and the end points of the value bar.
 
 #include "model/domain_rules.h"
+#include "support/test_main.h"
 #include "support/window_fixture.h"
 #include "ui/widgets/range_bar.h"
 
@@ -621,5 +622,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FunctionWindowDomainTest)
+PLOTVIK_TEST_MAIN(FunctionWindowDomainTest)
 #include "function_window_domain_test.moc"

@@ -2,6 +2,7 @@
 // slider steps and their guards, the tick boxes of the rows and the update command.
 
 #include "model/domain_rules.h"
+#include "support/test_main.h"
 #include "support/window_fixture.h"
 #include "ui/widgets/graph_canvas.h"
 
@@ -484,5 +485,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FunctionWindowSweepTest)
+PLOTVIK_TEST_MAIN(FunctionWindowSweepTest)
 #include "function_window_sweep_test.moc"

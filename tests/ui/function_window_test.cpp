@@ -4,6 +4,7 @@
 #include "support/dialog_watchdog.h"
 #include "support/fake_message_service.h"
 #include "support/fake_shell.h"
+#include "support/test_main.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
@@ -953,5 +954,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FunctionWindowTest)
+PLOTVIK_TEST_MAIN(FunctionWindowTest)
 #include "function_window_test.moc"

@@ -1,4 +1,5 @@
 #include "render/canvas.h"
+#include "support/test_main.h"
 #include "ui/widgets/canvas_painting.h"
 #include "ui/widgets/graph_canvas.h"
 #include "ui/widgets/painter_canvas.h"
@@ -790,5 +791,5 @@ void GraphCanvasTest::crossCursor()
     QCOMPARE(canvas.cursor().shape(), Qt::CrossCursor);
 }
 
-QTEST_MAIN(GraphCanvasTest)
+PLOTVIK_TEST_MAIN(GraphCanvasTest)
 #include "graph_canvas_test.moc"

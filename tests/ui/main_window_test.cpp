@@ -3,6 +3,7 @@
 #include "support/dialog_watchdog.h"
 #include "support/fake_message_service.h"
 #include "support/temporary_settings.h"
+#include "support/test_main.h"
 #include "ui/function_window/function_window.h"
 #include "ui/widgets/canvas_painting.h"
 
@@ -1033,5 +1034,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+PLOTVIK_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

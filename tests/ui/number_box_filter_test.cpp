@@ -1,6 +1,7 @@
 #include "support/dialog_watchdog.h"
 #include "support/fake_message_service.h"
 #include "support/fake_shell.h"
+#include "support/test_main.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
@@ -311,5 +312,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NumberBoxFilterTest)
+PLOTVIK_TEST_MAIN(NumberBoxFilterTest)
 #include "number_box_filter_test.moc"

@@ -2,6 +2,7 @@
 #include "app/settings_keys.h"
 #include "app/settings_store.h"
 #include "support/temporary_settings.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -384,5 +385,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsStoreTest)
+PLOTVIK_GUILESS_TEST_MAIN(SettingsStoreTest)
 #include "settings_store_test.moc"
