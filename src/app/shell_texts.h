@@ -13,9 +13,6 @@ class ShellTexts {
     Q_DECLARE_TR_FUNCTIONS(ShellTexts)
 
 public:
-    /// The application title, the default title of message boxes.
-    static QString applicationTitle();
-
     /// The toolbar button of a family, e.g. "Kvadratická funkce".
     static QString familyButtonTooltip(FunctionFamily family);
     static QString saveButtonTooltip();
