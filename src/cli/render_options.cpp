@@ -86,12 +86,12 @@ namespace {
         return std::nullopt;
     }
 
-    PictureFormat formatOf(const std::string& path)
+    std::optional<PictureFormat> formatOf(const std::string& path)
     {
         const auto dot = path.find_last_of('.');
         const auto slash = path.find_last_of('/');
         if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-            return PictureFormat::None;
+            return std::nullopt;
         const std::string extension = lowerCase(path.substr(dot + 1));
         if (extension == "png")
             return PictureFormat::Png;
@@ -99,7 +99,7 @@ namespace {
             return PictureFormat::Bmp;
         if (extension == "svg")
             return PictureFormat::Svg;
-        return PictureFormat::None;
+        return std::nullopt;
     }
 
     bool isOpenEnd(const std::string& text) { return text == "n" || text == "-n" || text == "N" || text == "-N"; }
@@ -193,7 +193,7 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& arguments)
         } else if (option == "--out") {
             options.outPath = *value;
             options.format = formatOf(*value);
-            if (options.format == PictureFormat::None) {
+            if (!options.format) {
                 error = "--out: '" + *value + "' must end in .png, .bmp or .svg";
                 return parsed;
             }

@@ -5,8 +5,9 @@ set(out_dir "${WORKDIR}/cli_test_output")
 file(REMOVE_RECURSE "${out_dir}")
 file(MAKE_DIRECTORY "${out_dir}")
 
+# RENDER_LAUNCHER, when set, runs the renderer through another command (see the full disk below).
 function(run_render expected_status)
-    execute_process(COMMAND "${RENDER}" ${ARGN}
+    execute_process(COMMAND ${RENDER_LAUNCHER} "${RENDER}" ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
     if(NOT status EQUAL expected_status)
         message(FATAL_ERROR "plotvik-render ${ARGN}: exit ${status}, expected ${expected_status}\n${stdout}\n${stderr}")
@@ -32,6 +33,7 @@ endfunction()
 run_render(0 --help)
 expect_contains("${stdout}" "--family F" "help")
 
+file(WRITE "${out_dir}/plain.txt" "not a folder")
 foreach(bad_case
         "--family;quadratic;--a;1;--bogus"
         "--family;9;--a;1"
@@ -48,7 +50,8 @@ foreach(bad_case
         "--family;quadratic;--a;1;--b;40000"
         "--family;linear;--a;1;--min;2"
         "--family;linear;--a;1;--out;graph.gif"
-        "--family;linear;--a;1;--out;${out_dir}/missing/folder/g.png")
+        "--family;linear;--a;1;--out;${out_dir}/missing/folder/g.png"
+        "--family;linear;--a;1;--out;${out_dir}/plain.txt/g.png")
     run_render(2 ${bad_case})
     string(REGEX MATCHALL "\n" newlines "${stderr}")
     list(LENGTH newlines line_count)
@@ -95,6 +98,24 @@ run_render(0 --family 2 --a 1 --b -4 --c 3 --size 1440 --out "${out_dir}/small.p
 file(READ "${out_dir}/small.png" small_header LIMIT 24 HEX)
 string(SUBSTRING "${small_header}" 32 16 small_size)
 expect_equal("${small_size}" "0000006000000060" "1440 twips are 96 pixels")
+
+# --- a picture that cannot be written whole: exit 2 with one line, nothing left under its name -----
+# A limit on the size of files stands in for a full disk: the write past it fails as on a full disk.
+set(full_dir "${out_dir}/full")
+file(MAKE_DIRECTORY "${full_dir}")
+file(WRITE "${full_dir}/earlier.png" "an earlier picture")
+set(RENDER_LAUNCHER sh -c "trap '' XFSZ\nulimit -f 2\nexec \"$0\" \"$@\"")
+foreach(name g.png g.bmp g.svg earlier.png)
+    run_render(2 --family quadratic --a 1 --b -4 --c 3 --out "${full_dir}/${name}")
+    string(REGEX MATCHALL "\n" newlines "${stderr}")
+    list(LENGTH newlines line_count)
+    expect_equal("${line_count}" "1" "one line for the full disk and ${name}")
+endforeach()
+unset(RENDER_LAUNCHER)
+file(GLOB left RELATIVE "${full_dir}" "${full_dir}/*")
+expect_equal("${left}" "earlier.png" "files after the full disk")
+file(READ "${full_dir}/earlier.png" earlier)
+expect_equal("${earlier}" "an earlier picture" "the picture that was there")
 
 # --- JSON -------------------------------------------------------------------------------------------
 run_render(0 --family quadratic --a 1 --b -4 --c 3 --json)
