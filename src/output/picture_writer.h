@@ -27,7 +27,7 @@ struct PictureWriteResult {
 /// PNG and BMP are the image of the program's own canvas (`GraphCanvas`), with the tick labels painted over
 /// the lines as on the screen; SVG paints the same drawing as vector paths (`PainterCanvas`). A file is
 /// written whole or not at all: the picture goes to a temporary file beside the target, which takes the
-/// target's name only once everything is on the disk. A full disk or a folder that cannot be written to
+/// target's name only once every byte of it was written. A full disk or a folder that cannot be written to
 /// leaves the target as it was and reports why.
 class PictureWriter {
 public:
