@@ -1,9 +1,13 @@
 #!/bin/sh
-# Installs what is missing, builds, runs every test, then runs the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the format of the sources, builds, runs every test, then runs the
+# core tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+
+# Every source file in the project's format (.clang-format); an unformatted one is named and fails the run.
+find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run -Werror
+
 scripts/build.sh
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 

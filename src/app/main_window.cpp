@@ -1,12 +1,12 @@
 #include "app/main_window.h"
 
-#include "app/app_version.h"
 #include "app/program_settings.h"
 #include "app/settings_store.h"
 #include "app/shell_icons.h"
 #include "app/shell_texts.h"
 #include "app/window_arrangement.h"
 #include "model/number_text.h"
+#include "model/version.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_settings.h"
 #include "ui/message_service.h"
@@ -39,6 +39,11 @@ namespace {
     /// caption with its equation, takes the rest of the bar.
     constexpr std::array<int, MainWindow::kStatusPanelCount> kStatusPanelMinimumWidths { 130, 130, 96, 0 };
     constexpr int kUpdateTickMilliseconds = 1000;
+
+    QString viewText(std::string_view text)
+    {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
 
     QString objectNameWithIndex(const char* name, int index)
     {
@@ -88,7 +93,7 @@ MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidge
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(ShellTexts::mainCaption(programVersionText()));
+    setWindowTitle(viewText(kMainWindowCaption));
     setWindowIcon(applicationIcon());
     // Tahoma 8.25 pt where it is installed; the function windows inherit it.
     QFont font(QStringLiteral("Tahoma"));
@@ -245,7 +250,7 @@ void MainWindow::createMenus()
 
 void MainWindow::startUp()
 {
-    if (checkStoredVersion(m_settings, programVersionText()) == ColourStartPath::Normal) {
+    if (checkStoredVersion(m_settings, viewText(kVersionText)) == ColourStartPath::Normal) {
         LoadColorSettings(m_settings, m_state.familyColours);
         LoadProgramSettings(m_settings, m_state.switches);
     } else {

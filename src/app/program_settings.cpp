@@ -1,8 +1,8 @@
 #include "app/program_settings.h"
 
-#include "app/settings_keys.h"
 #include "app/settings_store.h"
 #include "model/number_text.h"
+#include "ui/settings_keys.h"
 
 #include <cstdint>
 

@@ -43,10 +43,6 @@ namespace {
 
 } // namespace
 
-QString ShellTexts::applicationTitle() { return tr("Plotvik"); }
-
-QString ShellTexts::mainCaption(const QString& version) { return tr("Plotvik   v. %1").arg(version); }
-
 QString ShellTexts::familyButtonTooltip(FunctionFamily family) { return tr(textsOf(family).tooltip); }
 QString ShellTexts::saveButtonTooltip() { return tr("Uložit obrázek"); }
 QString ShellTexts::helpButtonTooltip() { return tr("Nápověda"); }

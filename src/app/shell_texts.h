@@ -13,11 +13,6 @@ class ShellTexts {
     Q_DECLARE_TR_FUNCTIONS(ShellTexts)
 
 public:
-    /// The application title, the default title of message boxes.
-    static QString applicationTitle();
-    /// The main window's caption: "Plotvik   v. " and the version (three blanks before "v.").
-    static QString mainCaption(const QString& version);
-
     /// The toolbar button of a family, e.g. "Kvadratická funkce".
     static QString familyButtonTooltip(FunctionFamily family);
     static QString saveButtonTooltip();

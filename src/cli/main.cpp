@@ -6,15 +6,11 @@
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
+#include "output/picture_writer.h"
 #include "render/plot.h"
-#include "ui/widgets/graph_canvas.h"
-#include "ui/widgets/painter_canvas.h"
+#include "render/recording_canvas.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QSvgGenerator>
 
 #include <cstdio>
 #include <iostream>
@@ -83,32 +79,10 @@ PlotRequest requestFrom(const RenderOptions& options)
     return request;
 }
 
-bool writeRaster(const GraphCanvas& canvas, const RenderOptions& options)
+int cannotWrite(const std::string& path, const QString& reason)
 {
-    const char* format = options.format == PictureFormat::Png ? "PNG" : "BMP";
-    return canvas.composedImage().save(QString::fromStdString(options.outPath), format);
-}
-
-bool writeSvg(const PlotRequest& request, const RenderOptions& options, const QPalette& palette)
-{
-    QFile file(QString::fromStdString(options.outPath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const int pixels = qRound(options.sizeTwips * kPictureDpi / 1440.0);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(QSize(pixels, pixels));
-    generator.setViewBox(QRect(0, 0, pixels, pixels));
-    generator.setResolution(static_cast<int>(kPictureDpi));
-    generator.setTitle(QStringLiteral("Plotvik"));
-    QPainter painter(&generator);
-    PainterCanvas canvas(painter, options.sizeTwips, options.sizeTwips, kPictureDpi, palette);
-    GraphState state;
-    GraphColors colours {};
-    DrawFunctionGraph(canvas, state, colours, FamilyColors {}, request);
-    canvas.paintLabels();
-    painter.end();
-    return file.error() == QFile::NoError;
+    std::cerr << "plotvik-render: cannot write '" << path << "': " << reason.toStdString() << "\n";
+    return kExitBadArguments;
 }
 
 /// The renderer speaks in one clear line; the platform's chatter (e.g. about a missing runtime folder
@@ -150,28 +124,30 @@ int main(int argc, char* argv[])
         return kExitRefused;
     }
 
-    GraphCanvas canvas;
-    canvas.setForcedDpi(kPictureDpi);
-    canvas.setFixedTwipsSize(options.sizeTwips, options.sizeTwips);
-    GraphState state;
-    GraphColors colours {};
-    PlotResult result = DrawFunctionGraph(canvas, state, colours, FamilyColors {}, request);
+    PlotResult result;
+    const auto draw = [&request, &result](Canvas& canvas) {
+        GraphState state;
+        GraphColors colours {};
+        result = DrawFunctionGraph(canvas, state, colours, FamilyColors {}, request);
+    };
+    if (options.format) {
+        const PictureWriter writer(options.sizeTwips, options.sizeTwips, kPictureDpi);
+        const PictureWriteResult picture = writer.write(QString::fromStdString(options.outPath), *options.format, draw);
+        if (!picture.written())
+            return cannotWrite(options.outPath, picture.failure);
+    } else {
+        // Without a picture only what the drawing says is wanted.
+        RecordingCanvas canvas(options.sizeTwips, options.sizeTwips);
+        draw(canvas);
+    }
     // The window's domain check writes its slots before the drawing, and the analysis writes over them.
     PropertySlots shown = domainCheckSlots(request.ownDomain);
     overlaySlots(shown, result.properties);
     result.properties = std::move(shown);
 
-    if (options.format == PictureFormat::Png || options.format == PictureFormat::Bmp) {
-        if (!writeRaster(canvas, options))
-            return badArguments("cannot write '" + options.outPath + "'");
-    } else if (options.format == PictureFormat::Svg) {
-        if (!writeSvg(request, options, canvas.palette()))
-            return badArguments("cannot write '" + options.outPath + "'");
-    }
-
     if (options.json)
         std::cout << plotJson(request, result, std::nullopt);
-    else if (options.format == PictureFormat::None)
+    else if (!options.format)
         std::cout << result.equation << "\n";
     return result.message ? kExitRefused : 0;
 }

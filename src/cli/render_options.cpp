@@ -3,27 +3,16 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string_view>
 
 namespace plotvik::cli {
 
 namespace {
-
-    const std::set<std::string>& valueOptions()
-    {
-        static const std::set<std::string> kOptions { "--family", "--a", "--b", "--c", "--d", "--min", "--max",
-            "--level", "--quality", "--size", "--out" };
-        return kOptions;
-    }
-
-    const std::set<std::string>& flagOptions()
-    {
-        static const std::set<std::string> kFlags { "--fast", "--asymptotes", "--json", "--help", "-h" };
-        return kFlags;
-    }
 
     std::string lowerCase(std::string text)
     {
@@ -86,12 +75,12 @@ namespace {
         return std::nullopt;
     }
 
-    PictureFormat formatOf(const std::string& path)
+    std::optional<PictureFormat> formatOf(const std::string& path)
     {
         const auto dot = path.find_last_of('.');
         const auto slash = path.find_last_of('/');
         if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-            return PictureFormat::None;
+            return std::nullopt;
         const std::string extension = lowerCase(path.substr(dot + 1));
         if (extension == "png")
             return PictureFormat::Png;
@@ -99,198 +88,316 @@ namespace {
             return PictureFormat::Bmp;
         if (extension == "svg")
             return PictureFormat::Svg;
-        return PictureFormat::None;
+        return std::nullopt;
     }
 
     bool isOpenEnd(const std::string& text) { return text == "n" || text == "-n" || text == "N" || text == "-N"; }
+
+    /// The command line read so far.
+    struct Parsing {
+        RenderOptions options;
+        /// The value options met, each allowed once.
+        std::set<std::string_view> seen;
+        std::optional<std::string> minText;
+        std::optional<std::string> maxText;
+        bool help = false;
+        /// What is wrong, once something is.
+        std::string error;
+    };
+
+    enum class ArgumentKind { None, Value };
+
+    /// Takes an option and its value ("" for a flag) into the parsing; false with the error set when the
+    /// value is wrong.
+    using TakeOption = bool (*)(Parsing& parsing, const std::string& option, const std::string& value);
+
+    /// One option of the command line: its name, whether it takes a value, what it sets and its lines in
+    /// --help.
+    struct OptionRow {
+        std::string_view name;
+        /// A second name ("-h"), empty for none.
+        std::string_view alias;
+        ArgumentKind argument;
+        TakeOption take;
+        /// The left column of --help ("--family F"); empty when another row's help speaks for the option.
+        std::string_view synopsis;
+        /// The right column of --help, lines separated by "\n".
+        std::string_view help;
+    };
+
+    bool takeFamily(Parsing& parsing, const std::string&, const std::string& value)
+    {
+        const auto family = familyArgument(value, parsing.error);
+        if (family)
+            parsing.options.family = *family;
+        return family.has_value();
+    }
+
+    /// A parameter, read by `read` (a real or a whole number).
+    template <auto Parameter, auto read>
+    bool takeParameter(Parsing& parsing, const std::string& option, const std::string& value)
+    {
+        const auto v = read(option, value, parsing.error);
+        if (v)
+            parsing.options.params.*Parameter = *v;
+        return v.has_value();
+    }
+
+    /// The domain ends are read once the family is known: the linear family takes open ends.
+    template <std::optional<std::string> Parsing::*End>
+    bool takeDomainEnd(Parsing& parsing, const std::string&, const std::string& value)
+    {
+        parsing.*End = value;
+        return true;
+    }
+
+    /// A whole number 1..top (the scale level, the graph quality).
+    template <int RenderOptions::*Setting, int top>
+    bool takeOneTo(Parsing& parsing, const std::string& option, const std::string& value)
+    {
+        const auto v = wholeNumber(option, value, parsing.error);
+        if (!v)
+            return false;
+        if (*v < 1 || *v > top) {
+            parsing.error = option + ": " + value + " is outside 1.." + formatWhole(top);
+            return false;
+        }
+        parsing.options.*Setting = *v;
+        return true;
+    }
+
+    bool takeSize(Parsing& parsing, const std::string& option, const std::string& value)
+    {
+        const auto v = number(option, value, parsing.error);
+        if (!v)
+            return false;
+        if (*v < 600 || *v > 60000) {
+            parsing.error = "--size: " + value + " is outside 600..60000 twips";
+            return false;
+        }
+        parsing.options.sizeTwips = *v;
+        return true;
+    }
+
+    bool takeOut(Parsing& parsing, const std::string&, const std::string& value)
+    {
+        parsing.options.outPath = value;
+        parsing.options.format = formatOf(value);
+        if (!parsing.options.format)
+            parsing.error = "--out: '" + value + "' must end in .png, .bmp or .svg";
+        return parsing.options.format.has_value();
+    }
+
+    template <bool RenderOptions::*Switch> bool takeSwitch(Parsing& parsing, const std::string&, const std::string&)
+    {
+        parsing.options.*Switch = true;
+        return true;
+    }
+
+    bool takeHelp(Parsing& parsing, const std::string&, const std::string&)
+    {
+        parsing.help = true;
+        return true;
+    }
+
+    constexpr ArgumentKind kValue = ArgumentKind::Value;
+    constexpr ArgumentKind kFlag = ArgumentKind::None;
+
+    // In the order of --help.
+    constexpr std::array kOptions {
+        OptionRow { "--family", "", kValue, takeFamily, "--family F",
+            "1..7 or linear, quadratic, power, exponential, logarithmic,\n"
+            "root, linear-fractional\n"
+            "  1 linear             y = a*x + b\n"
+            "  2 quadratic          y = a*x^2 + b*x + c\n"
+            "  3 power              y = x^a\n"
+            "  4 exponential        y = a^x\n"
+            "  5 logarithmic        y = log_a x\n"
+            "  6 root               y = a-th root of x\n"
+            "  7 linear-fractional  y = (a*x + b) / (c*x + d)" },
+        OptionRow { "--a", "", kValue, takeParameter<&FunctionParams::a, singleParameter>, "--a, --d",
+            "parameters as real numbers; --b, --c whole numbers (rounded,\n"
+            "ties to even). A parameter the family does not use is ignored.\n"
+            "Numbers take a decimal comma or a point: --a 0,5 or --a 0.5" },
+        OptionRow { "--b", "", kValue, takeParameter<&FunctionParams::b, wholeParameter>, "", "" },
+        OptionRow { "--c", "", kValue, takeParameter<&FunctionParams::c, wholeParameter>, "", "" },
+        OptionRow { "--d", "", kValue, takeParameter<&FunctionParams::d, singleParameter>, "", "" },
+        OptionRow { "--min", "", kValue, takeDomainEnd<&Parsing::minText>, "--min X --max Y",
+            "restrict the domain to <X ; Y>; the lower end is shown as typed.\n"
+            "The linear family takes --min=-n and --max=n as open ends." },
+        OptionRow { "--max", "", kValue, takeDomainEnd<&Parsing::maxText>, "", "" },
+        OptionRow { "--level", "", kValue, takeOneTo<&RenderOptions::level, 4>, "--level L",
+            "scale level 1..4 (a grid cell is 1, 10, 100, 1000 units;\n"
+            "0.2, 0.5, 1 for the power, exponential, logarithmic and root\n"
+            "families, which have levels 1..3); default 1" },
+        OptionRow { "--quality", "", kValue, takeOneTo<&RenderOptions::quality, 3>, "--quality Q",
+            "graph quality 1 (low), 2 (medium), 3 (high); default 1" },
+        OptionRow { "--size", "", kValue, takeSize, "--size TWIPS",
+            "canvas side in twips (1440 per inch, drawn at 96 dpi),\n"
+            "600..60000; default 7000" },
+        OptionRow { "--fast", "", kFlag, takeSwitch<&RenderOptions::fast>, "--fast",
+            "sample five times coarser, as while a slider is dragged" },
+        OptionRow { "--asymptotes", "", kFlag, takeSwitch<&RenderOptions::asymptotes>, "--asymptotes",
+            "linear-fractional: draw the dashed asymptotes and the centre" },
+        OptionRow {
+            "--out", "", kValue, takeOut, "--out FILE", "write the picture; PNG, BMP or SVG by the file's extension" },
+        OptionRow { "--json", "", kFlag, takeSwitch<&RenderOptions::json>, "--json",
+            "print one JSON object: equation, level, domain, own_domain,\n"
+            "slots, bars, message" },
+        OptionRow { "--help", "-h", kFlag, takeHelp, "--help", "this text" },
+    };
+
+    const OptionRow* optionNamed(std::string_view name)
+    {
+        const auto row = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionRow& option) {
+            return option.name == name || (!option.alias.empty() && option.alias == name);
+        });
+        return row == kOptions.end() ? nullptr : &*row;
+    }
+
+    /// Reads the options one by one; false at the first wrong one (the error set) and after --help.
+    bool takeArguments(const std::vector<std::string>& arguments, Parsing& parsing)
+    {
+        std::string& error = parsing.error;
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            std::string option = arguments[i];
+            std::optional<std::string> value;
+            if (const auto equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+                value = option.substr(equals + 1);
+                option.resize(equals);
+            }
+            const OptionRow* row = optionNamed(option);
+            if (!row) {
+                error = "unknown option '" + arguments[i] + "'";
+                return false;
+            }
+            if (row->argument == ArgumentKind::None && value) {
+                error = option + " takes no value";
+                return false;
+            }
+            if (row->argument == ArgumentKind::Value) {
+                if (!parsing.seen.insert(row->name).second) {
+                    error = option + " is given twice";
+                    return false;
+                }
+                if (!value && i + 1 >= arguments.size()) {
+                    error = option + " needs a value";
+                    return false;
+                }
+                if (!value)
+                    value = arguments[++i];
+            }
+            if (!row->take(parsing, option, value.value_or(std::string())) || parsing.help)
+                return false;
+        }
+        return true;
+    }
+
+    /// What the options say together: the required ones, the pairs, the family's levels.
+    bool checkTogether(Parsing& parsing)
+    {
+        if (!parsing.seen.count("--family"))
+            parsing.error = "--family is required";
+        else if (!parsing.seen.count("--a"))
+            parsing.error = "--a is required";
+        else if (parsing.minText.has_value() != parsing.maxText.has_value())
+            parsing.error = "--min and --max go together";
+        else if (usesFineScale(parsing.options.family) && parsing.options.level == 4)
+            parsing.error
+                = "--level: the " + std::string(familyEnglishName(parsing.options.family)) + " family has levels 1..3";
+        return parsing.error.empty();
+    }
+
+    /// The restricted domain from --min and --max, now that the family is known.
+    bool takeDomain(Parsing& parsing)
+    {
+        RenderOptions& options = parsing.options;
+        const std::string& minText = *parsing.minText;
+        const std::string& maxText = *parsing.maxText;
+        const bool linear = options.family == FunctionFamily::Linear;
+        if (linear && isOpenEnd(minText)) {
+            if (minText[0] != '-') {
+                parsing.error = "--min: 'n' (plus infinity) cannot be the lower end";
+                return false;
+            }
+            options.openBelow = true;
+        } else {
+            const auto v = number("--min", minText, parsing.error);
+            if (!v)
+                return false;
+            options.minValue = *v;
+            options.minShown = minText;
+            std::replace(options.minShown.begin(), options.minShown.end(), '.', ',');
+        }
+        if (linear && isOpenEnd(maxText)) {
+            if (maxText[0] == '-') {
+                parsing.error = "--max: '-n' (minus infinity) cannot be the upper end";
+                return false;
+            }
+            options.openAbove = true;
+        } else {
+            const auto v = singleParameter("--max", maxText, parsing.error);
+            if (!v)
+                return false;
+            options.maxValue = *v;
+        }
+        options.ownDomain = true;
+        return true;
+    }
+
+    /// The left column of --help is this wide, and the lines of an option's help after the first are
+    /// indented by as much.
+    constexpr std::size_t kHelpColumn = 18;
+
+    std::string optionHelp(const OptionRow& row)
+    {
+        std::string text;
+        std::string left = "  " + std::string(row.synopsis);
+        left.resize(std::max(kHelpColumn, left.size() + 1), ' ');
+        std::string_view rest = row.help;
+        while (true) {
+            const auto end = rest.find('\n');
+            text += (text.empty() ? left : std::string(kHelpColumn, ' ')) + std::string(rest.substr(0, end)) + "\n";
+            if (end == std::string_view::npos)
+                return text;
+            rest.remove_prefix(end + 1);
+        }
+    }
 
 } // namespace
 
 ParsedArguments parseRenderArguments(const std::vector<std::string>& arguments)
 {
+    Parsing parsing;
     ParsedArguments parsed;
-    std::string& error = parsed.error;
-    RenderOptions options;
-    std::set<std::string> seen;
-    std::optional<std::string> minText;
-    std::optional<std::string> maxText;
-
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string option = arguments[i];
-        std::optional<std::string> value;
-        if (const auto equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = option.substr(equals + 1);
-            option.resize(equals);
-        }
-        if (flagOptions().count(option)) {
-            if (value) {
-                error = option + " takes no value";
-                return parsed;
-            }
-            if (option == "--help" || option == "-h") {
-                parsed.help = true;
-                return parsed;
-            }
-            options.fast |= option == "--fast";
-            options.asymptotes |= option == "--asymptotes";
-            options.json |= option == "--json";
-            continue;
-        }
-        if (!valueOptions().count(option)) {
-            error = "unknown option '" + arguments[i] + "'";
-            return parsed;
-        }
-        if (!seen.insert(option).second) {
-            error = option + " is given twice";
-            return parsed;
-        }
-        if (!value) {
-            if (i + 1 >= arguments.size()) {
-                error = option + " needs a value";
-                return parsed;
-            }
-            value = arguments[++i];
-        }
-
-        if (option == "--family") {
-            const auto family = familyArgument(*value, error);
-            if (!family)
-                return parsed;
-            options.family = *family;
-        } else if (option == "--a" || option == "--d") {
-            const auto v = singleParameter(option, *value, error);
-            if (!v)
-                return parsed;
-            (option == "--a" ? options.params.a : options.params.d) = *v;
-        } else if (option == "--b" || option == "--c") {
-            const auto v = wholeParameter(option, *value, error);
-            if (!v)
-                return parsed;
-            (option == "--b" ? options.params.b : options.params.c) = *v;
-        } else if (option == "--min") {
-            minText = *value;
-        } else if (option == "--max") {
-            maxText = *value;
-        } else if (option == "--level" || option == "--quality") {
-            const auto v = wholeNumber(option, *value, error);
-            if (!v)
-                return parsed;
-            const int top = option == "--level" ? 4 : 3;
-            if (*v < 1 || *v > top) {
-                error = option + ": " + *value + " is outside 1.." + std::to_string(top);
-                return parsed;
-            }
-            (option == "--level" ? options.level : options.quality) = *v;
-        } else if (option == "--size") {
-            const auto v = number(option, *value, error);
-            if (!v)
-                return parsed;
-            if (*v < 600 || *v > 60000) {
-                error = "--size: " + *value + " is outside 600..60000 twips";
-                return parsed;
-            }
-            options.sizeTwips = *v;
-        } else if (option == "--out") {
-            options.outPath = *value;
-            options.format = formatOf(*value);
-            if (options.format == PictureFormat::None) {
-                error = "--out: '" + *value + "' must end in .png, .bmp or .svg";
-                return parsed;
-            }
-        }
-    }
-
-    if (!seen.count("--family")) {
-        error = "--family is required";
-        return parsed;
-    }
-    if (!seen.count("--a")) {
-        error = "--a is required";
-        return parsed;
-    }
-    if (minText.has_value() != maxText.has_value()) {
-        error = "--min and --max go together";
-        return parsed;
-    }
-    if (usesFineScale(options.family) && options.level == 4) {
-        error = "--level: the " + std::string(familyEnglishName(options.family)) + " family has levels 1..3";
-        return parsed;
-    }
-    if (minText) {
-        const bool linear = options.family == FunctionFamily::Linear;
-        if (linear && isOpenEnd(*minText)) {
-            if ((*minText)[0] != '-') {
-                error = "--min: 'n' (plus infinity) cannot be the lower end";
-                return parsed;
-            }
-            options.openBelow = true;
-        } else {
-            const auto v = number("--min", *minText, error);
-            if (!v)
-                return parsed;
-            options.minValue = *v;
-            options.minShown = *minText;
-            std::replace(options.minShown.begin(), options.minShown.end(), '.', ',');
-        }
-        if (linear && isOpenEnd(*maxText)) {
-            if ((*maxText)[0] == '-') {
-                error = "--max: '-n' (minus infinity) cannot be the upper end";
-                return parsed;
-            }
-            options.openAbove = true;
-        } else {
-            const auto v = singleParameter("--max", *maxText, error);
-            if (!v)
-                return parsed;
-            options.maxValue = *v;
-        }
-        options.ownDomain = true;
-    }
-    parsed.options = options;
+    if (takeArguments(arguments, parsing) && checkTogether(parsing) && (!parsing.minText || takeDomain(parsing)))
+        parsed.options = parsing.options;
+    parsed.help = parsing.help;
+    parsed.error = parsing.error;
     return parsed;
 }
 
 std::string renderUsage()
 {
-    return R"(Usage: plotvik-render --family F --a A [--b B] [--c C] [--d D] [--min X --max Y]
+    std::string text = R"(Usage: plotvik-render --family F --a A [--b B] [--c C] [--d D] [--min X --max Y]
                       [--level L] [--quality Q] [--size TWIPS] [--fast] [--asymptotes]
                       [--out FILE] [--json]
 
 Draws one function of a family on the square grid and states its properties.
 
-  --family F      1..7 or linear, quadratic, power, exponential, logarithmic,
-                  root, linear-fractional
-                    1 linear             y = a*x + b
-                    2 quadratic          y = a*x^2 + b*x + c
-                    3 power              y = x^a
-                    4 exponential        y = a^x
-                    5 logarithmic        y = log_a x
-                    6 root               y = a-th root of x
-                    7 linear-fractional  y = (a*x + b) / (c*x + d)
-  --a, --d        parameters as real numbers; --b, --c whole numbers (rounded,
-                  ties to even). A parameter the family does not use is ignored.
-                  Numbers take a decimal comma or a point: --a 0,5 or --a 0.5
-  --min X --max Y restrict the domain to <X ; Y>; the lower end is shown as typed.
-                  The linear family takes --min=-n and --max=n as open ends.
-  --level L       scale level 1..4 (a grid cell is 1, 10, 100, 1000 units;
-                  0.2, 0.5, 1 for the power, exponential, logarithmic and root
-                  families, which have levels 1..3); default 1
-  --quality Q     graph quality 1 (low), 2 (medium), 3 (high); default 1
-  --size TWIPS    canvas side in twips (1440 per inch, drawn at 96 dpi),
-                  600..60000; default 7000
-  --fast          sample five times coarser, as while a slider is dragged
-  --asymptotes    linear-fractional: draw the dashed asymptotes and the centre
-  --out FILE      write the picture; PNG, BMP or SVG by the file's extension
-  --json          print one JSON object: equation, level, domain, own_domain,
-                  slots, bars, message
-  --help          this text
-
+)";
+    for (const OptionRow& row : kOptions) {
+        if (!row.synopsis.empty())
+            text += optionHelp(row);
+    }
+    text += R"(
 Without --out and --json the equation line is printed.
 
 Exit status: 0 done; 2 bad arguments or a file that cannot be written;
 3 parameters or a domain the program refuses to draw (the program's message
 is printed on standard error).
 )";
+    return text;
 }
 
 } // namespace plotvik::cli

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "model/family.h"
+#include "output/picture_writer.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace plotvik::cli {
-
-enum class PictureFormat { None, Png, Bmp, Svg };
 
 /// The command line of plotvik-render, checked and converted.
 struct RenderOptions {
@@ -30,7 +29,8 @@ struct RenderOptions {
     bool asymptotes = false;
     bool json = false;
     std::string outPath;
-    PictureFormat format = PictureFormat::None;
+    /// The picture to write to `outPath`; none without --out.
+    std::optional<PictureFormat> format;
 };
 
 struct ParsedArguments {

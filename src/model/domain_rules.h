@@ -2,13 +2,11 @@
 
 #include "model/family.h"
 #include "model/message.h"
+#include "model/version.h"
 
 #include <optional>
 
 namespace plotvik {
-
-/// The main window's caption, the title of the invalid-interval message.
-inline constexpr std::string_view kMainWindowCaption = "Plotvik   v. 0.5.1";
 
 /// The message shown when the ends of a restricted domain do not make an interval.
 Message invalidIntervalMessage();

@@ -5,8 +5,9 @@ set(out_dir "${WORKDIR}/cli_test_output")
 file(REMOVE_RECURSE "${out_dir}")
 file(MAKE_DIRECTORY "${out_dir}")
 
+# RENDER_LAUNCHER, when set, runs the renderer through another command (see the full disk below).
 function(run_render expected_status)
-    execute_process(COMMAND "${RENDER}" ${ARGN}
+    execute_process(COMMAND ${RENDER_LAUNCHER} "${RENDER}" ${ARGN}
         RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
     if(NOT status EQUAL expected_status)
         message(FATAL_ERROR "plotvik-render ${ARGN}: exit ${status}, expected ${expected_status}\n${stdout}\n${stderr}")
@@ -28,31 +29,60 @@ function(expect_equal actual expected what)
     endif()
 endfunction()
 
-# --- help and bad arguments: exit 2 with one line -------------------------------------------------
-run_render(0 --help)
-expect_contains("${stdout}" "--family F" "help")
-
-foreach(bad_case
-        "--family;quadratic;--a;1;--bogus"
-        "--family;9;--a;1"
-        "--family;circle;--a;1"
-        "--family;linear"
-        "--family;linear;--a;abc"
-        "--family;linear;--a;nan"
-        "--family;linear;--a;1;--level;5"
-        "--family;linear;--a;1;--level;0"
-        "--family;power;--a;2;--level;4"
-        "--family;linear;--a;1;--size;100"
-        "--family;linear;--a;1;--size;70000"
-        "--family;linear;--a;1;--quality;4"
-        "--family;quadratic;--a;1;--b;40000"
-        "--family;linear;--a;1;--min;2"
-        "--family;linear;--a;1;--out;graph.gif"
-        "--family;linear;--a;1;--out;${out_dir}/missing/folder/g.png")
-    run_render(2 ${bad_case})
-    string(REGEX MATCHALL "\n" newlines "${stderr}")
+function(expect_one_line text what)
+    string(REGEX MATCHALL "\n" newlines "${text}")
     list(LENGTH newlines line_count)
-    expect_equal("${line_count}" "1" "one line for ${bad_case}")
+    expect_equal("${line_count}" "1" "one line for ${what}")
+endfunction()
+
+# --- help and bad arguments: exit 2 with one line saying what is wrong ---------------------------
+foreach(help_option --help -h)
+    run_render(0 ${help_option})
+    expect_contains("${stdout}" "\n  --family F      1..7 or linear," "help of ${help_option}")
+    expect_contains("${stdout}" "\n  --min X --max Y restrict the domain" "help: a left column that fills it")
+    expect_contains("${stdout}" "\n                  600..60000; default 7000\n  --fast" "help: a second line")
+    expect_contains("${stdout}" "\n  --help          this text\n\nWithout --out" "help: the last option")
+endforeach()
+
+function(expect_bad_arguments line)
+    run_render(2 ${ARGN})
+    expect_equal("${stderr}" "plotvik-render: ${line} (see --help)\n" "${ARGN}")
+endfunction()
+
+set(families "1..7 or linear, quadratic, power, exponential, logarithmic, root, linear-fractional")
+expect_bad_arguments("unknown option '--bogus'" --family quadratic --a 1 --bogus)
+expect_bad_arguments("--a needs a value" --family linear --a)
+expect_bad_arguments("--json takes no value" --family linear --a 1 --json=yes)
+expect_bad_arguments("--family is given twice" --family linear --family quadratic --a 1)
+expect_bad_arguments("--family is required" --a 1)
+expect_bad_arguments("--family: unknown family '9' (use ${families})" --family 9 --a 1)
+expect_bad_arguments("--family: unknown family 'circle' (use ${families})" --family circle --a 1)
+expect_bad_arguments("--a is required" --family linear)
+expect_bad_arguments("--a: 'abc' is not a number" --family linear --a abc)
+expect_bad_arguments("--a: 'nan' is not a number" --family linear --a nan)
+set(huge 99999999999999999999999999999999999999999)
+expect_bad_arguments("--a: '${huge}' is too large" --family linear --a ${huge})
+expect_bad_arguments("--b: '40000' is out of range (-32768 to 32767)" --family quadratic --a 1 --b 40000)
+expect_bad_arguments("--level: 5 is outside 1..4" --family linear --a 1 --level 5)
+expect_bad_arguments("--level: 0 is outside 1..4" --family linear --a 1 --level 0)
+expect_bad_arguments("--level: '1.5' is not a whole number" --family linear --a 1 --level 1.5)
+expect_bad_arguments("--level: the power family has levels 1..3" --family power --a 2 --level 4)
+expect_bad_arguments("--size: 100 is outside 600..60000 twips" --family linear --a 1 --size 100)
+expect_bad_arguments("--size: 70000 is outside 600..60000 twips" --family linear --a 1 --size 70000)
+expect_bad_arguments("--size: 'x' is not a number" --family linear --a 1 --size x)
+expect_bad_arguments("--quality: 4 is outside 1..3" --family linear --a 1 --quality 4)
+expect_bad_arguments("--min and --max go together" --family linear --a 1 --min 2)
+expect_bad_arguments("--min: 'n' (plus infinity) cannot be the lower end" --family linear --a 1 --min n --max 3)
+expect_bad_arguments("--max: '-n' (minus infinity) cannot be the upper end" --family linear --a 1 --min 1 --max -n)
+expect_bad_arguments("--min: 'n' is not a number" --family quadratic --a 1 --min n --max 3)
+expect_bad_arguments("--out: 'graph.gif' must end in .png, .bmp or .svg" --family linear --a 1 --out graph.gif)
+
+# A picture that cannot be written: the system's reason on one line.
+file(WRITE "${out_dir}/plain.txt" "not a folder")
+foreach(target "${out_dir}/missing/folder/g.png" "${out_dir}/plain.txt/g.png")
+    run_render(2 --family linear --a 1 --out "${target}")
+    expect_contains("${stderr}" "plotvik-render: cannot write '${target}': " "unwritable ${target}")
+    expect_one_line("${stderr}" "${target}")
 endforeach()
 
 # --- refusals of the windows: exit 3 with the program's message -------------------------------------
@@ -95,6 +125,22 @@ run_render(0 --family 2 --a 1 --b -4 --c 3 --size 1440 --out "${out_dir}/small.p
 file(READ "${out_dir}/small.png" small_header LIMIT 24 HEX)
 string(SUBSTRING "${small_header}" 32 16 small_size)
 expect_equal("${small_size}" "0000006000000060" "1440 twips are 96 pixels")
+
+# --- a picture that cannot be written whole: exit 2 with one line, nothing left under its name -----
+# A limit on the size of files stands in for a full disk: the write past it fails as on a full disk.
+set(full_dir "${out_dir}/full")
+file(MAKE_DIRECTORY "${full_dir}")
+file(WRITE "${full_dir}/earlier.png" "an earlier picture")
+set(RENDER_LAUNCHER sh -c "trap '' XFSZ\nulimit -f 2\nexec \"$0\" \"$@\"")
+foreach(name g.png g.bmp g.svg earlier.png)
+    run_render(2 --family quadratic --a 1 --b -4 --c 3 --out "${full_dir}/${name}")
+    expect_one_line("${stderr}" "the full disk and ${name}")
+endforeach()
+unset(RENDER_LAUNCHER)
+file(GLOB left RELATIVE "${full_dir}" "${full_dir}/*")
+expect_equal("${left}" "earlier.png" "files after the full disk")
+file(READ "${full_dir}/earlier.png" earlier)
+expect_equal("${earlier}" "an earlier picture" "the picture that was there")
 
 # --- JSON -------------------------------------------------------------------------------------------
 run_render(0 --family quadratic --a 1 --b -4 --c 3 --json)

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
+#include "model/version.h"
 #include "support/dialog_watchdog.h"
 #include "support/fake_message_service.h"
 #include "support/temporary_settings.h"
@@ -36,6 +37,10 @@ namespace {
 
 const QString kColors = QStringLiteral("Colors");
 const QString kSettings = QStringLiteral("Settings");
+// The running version and the caption as the build writes them.
+const QString kRunningVersion = QString::fromUtf8(kVersionText.data(), static_cast<qsizetype>(kVersionText.size()));
+const QString kCaption
+    = QString::fromUtf8(kMainWindowCaption.data(), static_cast<qsizetype>(kMainWindowCaption.size()));
 
 QStringList colourKeyPaths()
 {
@@ -123,7 +128,7 @@ private slots:
                      << QStringLiteral("Settings/ShowMenu");
         expectedKeys.sort();
         QCOMPARE(stored.keys(), expectedKeys);
-        QCOMPARE(stored.value(QStringLiteral("Colors/Version")), QStringLiteral("0.5.1"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Version")), kRunningVersion);
         QCOMPARE(stored.value(QStringLiteral("Colors/Splash")), QStringLiteral("True"));
         QCOMPARE(stored.value(QStringLiteral("Settings/ShowMenu")), QStringLiteral("1"));
         QCOMPARE(stored.value(QStringLiteral("Colors/Linear 0")), QStringLiteral("255"));
@@ -165,7 +170,7 @@ private slots:
             QVERIFY(started.window.state().familyColours.sets == FamilyColors {}.sets);
         }
         const QMap<QString, QString> stored = settings.contents();
-        QCOMPARE(stored.value(QStringLiteral("Colors/Version")), QStringLiteral("0.5.1"));
+        QCOMPARE(stored.value(QStringLiteral("Colors/Version")), kRunningVersion);
         QCOMPARE(stored.value(QStringLiteral("Colors/LinearBroken 0")), QStringLiteral("255"));
         QCOMPARE(stored.value(QStringLiteral("Colors/Logarithm 3")), QStringLiteral("-2147483643"));
         // The definition switch goes back to its factory state; the launcher switch is the user's.
@@ -176,7 +181,7 @@ private slots:
     void startWithStoredColoursLoadsThemAndTheSwitches()
     {
         TemporarySettings settings;
-        settings.seed(kColors, QStringLiteral("Version"), QStringLiteral("0.5.1"));
+        settings.seed(kColors, QStringLiteral("Version"), kRunningVersion);
         for (const QString& key : colourKeyPaths())
             settings.seed(kColors, key.mid(7), QStringLiteral("65280"));
         settings.seed(kColors, QStringLiteral("Quadratic 3"), QStringLiteral("-2147483636"));
@@ -211,7 +216,7 @@ private slots:
         for (const bool firstRun : { true, false }) {
             TemporarySettings settings;
             if (!firstRun) {
-                settings.seed(kColors, QStringLiteral("Version"), QStringLiteral("0.5.1"));
+                settings.seed(kColors, QStringLiteral("Version"), kRunningVersion);
                 settings.seed(kColors, QStringLiteral("Linear 0"), QStringLiteral("255"));
             }
             if (!stored.isEmpty())
@@ -248,7 +253,7 @@ private slots:
     {
         TemporarySettings settings;
         Started started(settings);
-        QCOMPARE(started.window.windowTitle(), QStringLiteral("Plotvik   v. 0.5.1"));
+        QCOMPARE(started.window.windowTitle(), kCaption);
         QCOMPARE(started.window.objectName(), QStringLiteral("frmMDI"));
         QCOMPARE(started.window.workspace()->background().color(),
             resolveColour(kSystemAppWorkspaceColour, started.window.palette()));

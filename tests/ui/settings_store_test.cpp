@@ -1,8 +1,8 @@
 #include "app/program_settings.h"
-#include "app/settings_keys.h"
 #include "app/settings_store.h"
 #include "support/temporary_settings.h"
 #include "support/test_main.h"
+#include "ui/settings_keys.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/message_service.h"
+#include "ui/settings_keys.h"
 #include "ui/shell.h"
 #include "ui/widgets/drawing_strip.h"
 #include "ui/widgets/equation_box.h"
@@ -135,7 +136,7 @@ void FunctionWindow::setSettings(WindowSettings settings)
     m_settings = std::move(settings);
     if (m_movedAxes && m_settings.read) {
         const QString stored
-            = m_settings.read(QString::fromLatin1(kSettingsSection), QString::fromLatin1(kMovedAxesKey));
+            = m_settings.read(settings::kShowMovedSymLB.sectionName(), settings::kShowMovedSymLB.keyName());
         const QSignalBlocker blocker(m_movedAxes);
         m_movedAxes->setChecked(stored != QLatin1String("1"));
     }

@@ -7,6 +7,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_texts.h"
+#include "ui/settings_keys.h"
 #include "ui/widgets/equation_box.h"
 
 #include <QCheckBox>
@@ -140,7 +141,7 @@ void FunctionWindow::onMovedAxesClicked()
     else
         updateGraf();
     if (m_settings.write) {
-        m_settings.write(QString::fromLatin1(kSettingsSection), QString::fromLatin1(kMovedAxesKey),
+        m_settings.write(settings::kShowMovedSymLB.sectionName(), settings::kShowMovedSymLB.keyName(),
             m_movedAxes->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     }
 }

@@ -60,7 +60,7 @@ namespace {
         ASSERT_TRUE(r.accepted);
         ASSERT_TRUE(r.message);
         EXPECT_EQ(r.message->text, invalidIntervalMessage().text);
-        EXPECT_EQ(r.message->title, "Plotvik   v. 0.5.1");
+        EXPECT_EQ(r.message->title, kMainWindowCaption);
         EXPECT_EQ(r.boxTexts,
             (std::vector<BoxText> { { WindowBox::DfMinP, c.resetMin }, { WindowBox::DfMaxP, c.resetMax } }));
         EXPECT_TRUE(r.untickProperties);

@@ -177,7 +177,7 @@ namespace {
         ASSERT_EQ(!message, c.inOrder);
         if (message) {
             EXPECT_EQ(message->text, "Zadali jste neplatnou hodnotu\r\nZkontrolujte prosím své zadání.");
-            EXPECT_EQ(message->title, "Plotvik   v. 0.5.1");
+            EXPECT_EQ(message->title, kMainWindowCaption);
             EXPECT_EQ(message->icon, MessageIcon::Information);
             EXPECT_EQ(message->buttons, MessageButtons::Ok);
         }

@@ -19,7 +19,8 @@ struct SettingKey {
     QString keyName() const { return QString::fromLatin1(key); }
 };
 
-/// Every setting of the program but the colours (see `colourKeyName`).
+/// Every setting of the program but the colours (see `colourKeyName`). The table sits with the windows,
+/// below the main window, so the main window and the function windows read the same keys.
 namespace settings {
 
     inline constexpr const char* kColorsSection = "Colors";

@@ -1,4 +1,4 @@
-#include "app/settings_keys.h"
+#include "ui/settings_keys.h"
 
 #include "model/number_text.h"
 
