@@ -878,6 +878,28 @@ private slots:
         QCOMPARE(started.window.workspace()->currentSubWindow(), activeFrame);
     }
 
+    void noKeyBelongsToTwoItemsOfOneWindow()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        const FunctionWindow* window = started.window.OpenFunctionWindow(6);
+        // With two owners in one window a key does nothing at all.
+        for (const QList<QAction*>& items :
+            { window->findChildren<QAction*>(), started.window.menuBar()->findChildren<QAction*>() }) {
+            QStringList keys;
+            QStringList twice;
+            for (const QAction* item : items) {
+                for (const QKeySequence& key : item->shortcuts()) {
+                    if (keys.contains(key.toString()))
+                        twice.append(key.toString());
+                    keys.append(key.toString());
+                }
+            }
+            QVERIFY(!keys.isEmpty());
+            QCOMPARE(twice.join(QStringLiteral(", ")), QString());
+        }
+    }
+
     void mainWindowsShortcutsAnswerWithoutWindows()
     {
         TemporarySettings settings;
