@@ -145,7 +145,7 @@ void DrawHyperbolaAsymptotes(benchmark::State& state) { drawPlot(state, hyperbol
 void DrawQuadraticFastQ3(benchmark::State& state) { drawPlot(state, quadraticFastQ3()); }
 
 /// The main window as far as a function window needs one: nothing is shown, nothing is asked.
-class SilentShell : public Shell {
+class SilentShell : public WindowManager, public StatusPanels, public DialogLauncher {
 public:
     void setStatusPanel(int, const QString&) override { }
     void setToolbarShown(bool) override { }
@@ -184,7 +184,7 @@ void SliderDragQuadraticQ3(benchmark::State& benchState)
     state.switches.graphQuality = 3;
     SilentShell shell;
     SilentMessages messages;
-    FunctionWindow window(FunctionFamily::Quadratic, state, shell, messages);
+    FunctionWindow window(FunctionFamily::Quadratic, state, ShellServices { shell, shell, shell }, messages);
     window.show();
     window.activate();
     window.findChild<QLineEdit*>(QStringLiteral("text1"))->setText(QStringLiteral("1"));

@@ -50,14 +50,6 @@ namespace {
         return QString::fromLatin1(name) + QLatin1Char('_') + QString::fromStdString(formatWhole(index));
     }
 
-    QAction* addItem(QMenu* menu, const QString& text, const char* objectName, bool enabled = true)
-    {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QString::fromLatin1(objectName));
-        action->setEnabled(enabled);
-        return action;
-    }
-
     /// Takes from the sub-window's system menu every key the window's own items use. Its "Close" answers to
     /// Ctrl+F4, which the window's menu gives to "Nevykreslovat žádné funkce"; with two owners a key does
     /// nothing at all.
@@ -200,52 +192,10 @@ void MainWindow::createStatusBar()
 
 void MainWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(ShellTexts::fileMenu());
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m_fileMenu = file;
-    // The launcher is not part of the program yet.
-    QAction* newItem = addItem(file, ShellTexts::newItem(), "mnuFileNew", false);
-    newItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(newItem, &QAction::triggered, this, &MainWindow::showLauncher);
-    connect(addItem(file, ShellTexts::closeAllItem(), "mnuFileCloseAll"), &QAction::triggered, this,
-        &MainWindow::closeAllWindows);
-    file->addSeparator();
-    QAction* exitItem = addItem(file, ShellTexts::exitItem(), "mnuFileExit");
-    exitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(exitItem, &QAction::triggered, this, &MainWindow::exitProgram);
-
-    m_viewMenu = menuBar()->addMenu(ShellTexts::viewMenu());
-    m_viewMenu->setObjectName(QStringLiteral("mnuView"));
-    m_toolbarAction = addItem(m_viewMenu, ShellTexts::toolbarItem(), "mnuViewToolbar");
-    m_toolbarAction->setCheckable(true);
-    // A click has flipped the mark already; the bar follows it.
-    connect(m_toolbarAction, &QAction::triggered, this, [this](bool checked) { m_toolbar->setVisible(checked); });
-    m_statusBarAction = addItem(m_viewMenu, ShellTexts::statusBarItem(), "mnuViewStatusBar");
-    m_statusBarAction->setCheckable(true);
-    connect(m_statusBarAction, &QAction::triggered, this, [this](bool checked) { statusBar()->setVisible(checked); });
-    m_viewMenu->addSeparator();
-    // The options dialog is not part of the program yet.
-    connect(addItem(m_viewMenu, ShellTexts::optionsItem(), "mnuViewOptions", false), &QAction::triggered, this,
-        &MainWindow::showOptionsDialog);
-    // The marks show the bars as they are, whichever window switched them last.
-    connect(m_viewMenu, &QMenu::aboutToShow, this, [this] {
-        m_toolbarAction->setChecked(toolbarShown());
-        m_statusBarAction->setChecked(statusBarShown());
-    });
-
-    // Help, the error report, the update check and the About box are not part of the program yet.
-    QMenu* help = menuBar()->addMenu(ShellTexts::helpMenu());
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    m_helpMenu = help;
-    addItem(help, ShellTexts::helpContentsItem(), "mnuHelpContents", false);
-    addItem(help, ShellTexts::helpTopicsItem(), "mnuHelpTopics", false);
-    addItem(help, ShellTexts::helpSearchItem(), "mnuHelpSearchForHelpOn", false);
-    help->addSeparator();
-    addItem(help, ShellTexts::reportBugItem(), "mnuReportBug", false);
-    help->addSeparator();
-    addItem(help, ShellTexts::checkVersionItem(), "mnuCheckVersion", false);
-    help->addSeparator();
-    addItem(help, ShellTexts::aboutItem(), "mnuHelpAbout", false);
+    // The launcher, the options dialog, help, the error report, the update check and the About box are not
+    // part of the program yet: their items wait, disabled.
+    m_menus = buildMenuBar(*menuBar(), *this, Windows::Main);
+    connectShellCommands(m_menus, services(), this);
 }
 
 void MainWindow::startUp()
@@ -277,7 +227,7 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
     std::int16_t& counter = m_state.windowCounters[static_cast<std::size_t>(index)];
     ++counter;
 
-    auto* window = new FunctionWindow(*family, m_state, *this, m_messages);
+    auto* window = new FunctionWindow(*family, m_state, services(), m_messages);
     window->setSettings(
         WindowSettings { [this](const QString& section, const QString& key) { return m_settings.value(section, key); },
             [this](const QString& section, const QString& key, const QString& value) {
@@ -311,9 +261,9 @@ FunctionWindow* MainWindow::activeFunctionWindow() const
     return current ? qobject_cast<FunctionWindow*>(current->widget()) : nullptr;
 }
 
-void MainWindow::ToggleToolbar() { setToolbarShown(!m_toolbarAction->isChecked()); }
+void MainWindow::ToggleToolbar() { setToolbarShown(!m_menus.action(ActionId::ViewToolbar)->isChecked()); }
 
-void MainWindow::ToggleStatusBar() { setStatusBarShown(!m_statusBarAction->isChecked()); }
+void MainWindow::ToggleStatusBar() { setStatusBarShown(!m_menus.action(ActionId::ViewStatusBar)->isChecked()); }
 
 QString MainWindow::statusPanelText(int panel) const
 {
@@ -350,13 +300,13 @@ void MainWindow::setStatusPanel(int panel, const QString& text)
 
 void MainWindow::setToolbarShown(bool shown)
 {
-    m_toolbarAction->setChecked(shown);
+    m_menus.action(ActionId::ViewToolbar)->setChecked(shown);
     m_toolbar->setVisible(shown);
 }
 
 void MainWindow::setStatusBarShown(bool shown)
 {
-    m_statusBarAction->setChecked(shown);
+    m_menus.action(ActionId::ViewStatusBar)->setChecked(shown);
     statusBar()->setVisible(shown);
 }
 
@@ -426,14 +376,7 @@ void MainWindow::fillWindowMenu(QMenu* menu)
     if (!menu)
         return;
     menu->clear();
-    connect(addItem(menu, ShellTexts::cascadeItem(), "mnuWindowCascade"), &QAction::triggered, this,
-        &MainWindow::cascadeWindows);
-    connect(addItem(menu, ShellTexts::tileHorizontallyItem(), "mnuWindowTileHorizontal"), &QAction::triggered, this,
-        &MainWindow::tileWindowsHorizontally);
-    connect(addItem(menu, ShellTexts::tileVerticallyItem(), "mnuWindowTileVertical"), &QAction::triggered, this,
-        &MainWindow::tileWindowsVertically);
-    connect(addItem(menu, ShellTexts::arrangeIconsItem(), "mnuWindowArrange"), &QAction::triggered, this,
-        &MainWindow::arrangeIcons);
+    connectShellCommands(addMenuItems(*menu, MenuId::Window, Windows::Main), services(), this);
 
     const QList<QMdiSubWindow*> windows = m_workspace->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty())
@@ -464,7 +407,7 @@ void MainWindow::onSubWindowActivated(QMdiSubWindow* subWindow)
 void MainWindow::showMenusOf(FunctionWindow* window)
 {
     QList<QAction*> shown;
-    for (QMenu* menu : window ? window->menus() : QList<QMenu*> { m_fileMenu, m_viewMenu, m_helpMenu }) {
+    for (QMenu* menu : window ? window->menus() : m_menus.builtMenus()) {
         if (menu)
             shown.append(menu->menuAction());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/actions/menu_builder.h"
 #include "ui/app_state.h"
 #include "ui/shell.h"
 
@@ -9,7 +10,6 @@
 #include <array>
 #include <cstdint>
 
-class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -29,7 +29,7 @@ class SettingsStore;
 ///
 /// Constructing it runs the start-up: version and colours, the bars, the graph quality, the launcher
 /// switch and the update countdown.
-class MainWindow : public QMainWindow, public Shell {
+class MainWindow : public QMainWindow, public WindowManager, public StatusPanels, public DialogLauncher {
     Q_OBJECT
 
 public:
@@ -58,6 +58,9 @@ public:
     /// The text of status panel 1..4; "" for any other number.
     QString statusPanelText(int panel) const;
 
+    /// The main window as the function windows reach it.
+    ShellServices services() { return { *this, *this, *this }; }
+
     /// Seconds left of the update countdown; 0 once it has stopped.
     int updateCountdown() const { return m_updateCountdown; }
     /// One tick of `tmrCheckVersion`: counts down, and on the tick that finds 1 stops the timer for good
@@ -66,16 +69,20 @@ public:
     /// Stops the countdown for good (the update check was opened by hand).
     void stopUpdateCountdown();
 
-    // Shell
+    // StatusPanels
     void setStatusPanel(int panel, const QString& text) override;
     void setToolbarShown(bool shown) override;
     void setStatusBarShown(bool shown) override;
     bool toolbarShown() const override;
     bool statusBarShown() const override;
+
+    // DialogLauncher
+    void showOptionsDialog() override;
+
+    // WindowManager
     void functionWindowActivated() override;
     void functionWindowClosing(FunctionFamily family) override;
     void showLauncher() override;
-    void showOptionsDialog() override;
     void closeAllWindows() override;
     void exitProgram() override;
     void cascadeWindows() override;
@@ -117,11 +124,7 @@ private:
     QToolButton* m_saveButton = nullptr;
     QToolButton* m_helpButton = nullptr;
     std::array<QLabel*, kStatusPanelCount> m_statusPanels {};
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_viewMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
-    QAction* m_toolbarAction = nullptr;
-    QAction* m_statusBarAction = nullptr;
+    MenuSet m_menus;
     QMetaObject::Connection m_saveItemConnection;
     QTimer* m_checkVersionTimer = nullptr;
     std::int16_t m_updateCountdown = 0;

@@ -51,25 +51,4 @@ QString ShellTexts::windowCaptionPrefix(FunctionFamily family) { return tr(texts
 QString ShellTexts::windowCaptionSuffix(FunctionFamily family) { return tr(textsOf(family).captionSuffix); }
 QString ShellTexts::statusPanelSuffix(FunctionFamily family) { return tr(textsOf(family).statusPanelSuffix); }
 
-QString ShellTexts::fileMenu() { return tr("&Soubor"); }
-QString ShellTexts::newItem() { return tr("&Nová"); }
-QString ShellTexts::closeAllItem() { return tr("Zavřít vše"); }
-QString ShellTexts::exitItem() { return tr("&Konec"); }
-QString ShellTexts::viewMenu() { return tr("&Zobrazit"); }
-QString ShellTexts::toolbarItem() { return tr("Panel &nástrojů"); }
-QString ShellTexts::statusBarItem() { return tr("&Stavový řádek"); }
-QString ShellTexts::optionsItem() { return tr("&Možnosti..."); }
-QString ShellTexts::helpMenu() { return tr("Nápo&věda"); }
-QString ShellTexts::helpContentsItem() { return tr("&Obsah..."); }
-QString ShellTexts::helpTopicsItem() { return tr("&Témata nápovědy"); }
-QString ShellTexts::helpSearchItem() { return tr("&Hledej nápovědu..."); }
-QString ShellTexts::reportBugItem() { return tr("&Nahlásit chybu..."); }
-QString ShellTexts::checkVersionItem() { return tr("&Zjistit novou verzi"); }
-QString ShellTexts::aboutItem() { return tr("&O aplikaci Plotvik..."); }
-
-QString ShellTexts::cascadeItem() { return tr("Okna &na sebe"); }
-QString ShellTexts::tileHorizontallyItem() { return tr("Okna nad sebe vo&dorovně"); }
-QString ShellTexts::tileVerticallyItem() { return tr("Okna vedle se&be svisle"); }
-QString ShellTexts::arrangeIconsItem() { return tr("&Uspořádat ikony"); }
-
 } // namespace plotvik

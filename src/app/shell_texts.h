@@ -7,8 +7,8 @@
 
 namespace plotvik {
 
-/// Every caption, tooltip and menu text of the main window, and the captions of the windows it opens.
-/// Ampersands mark access keys.
+/// Every caption and tooltip of the main window, and the captions of the windows it opens. The menu texts
+/// are the action table's (`menu_texts`).
 class ShellTexts {
     Q_DECLARE_TR_FUNCTIONS(ShellTexts)
 
@@ -25,27 +25,6 @@ public:
     /// The general form after the caption in status panel 4. Only the power family's differs from the
     /// caption's: " : [x ^ n]" against " : [x ^n]".
     static QString statusPanelSuffix(FunctionFamily family);
-
-    static QString fileMenu();
-    static QString newItem();
-    static QString closeAllItem();
-    static QString exitItem();
-    static QString viewMenu();
-    static QString toolbarItem();
-    static QString statusBarItem();
-    static QString optionsItem();
-    static QString helpMenu();
-    static QString helpContentsItem();
-    static QString helpTopicsItem();
-    static QString helpSearchItem();
-    static QString reportBugItem();
-    static QString checkVersionItem();
-    static QString aboutItem();
-
-    static QString cascadeItem();
-    static QString tileHorizontallyItem();
-    static QString tileVerticallyItem();
-    static QString arrangeIconsItem();
 };
 
 } // namespace plotvik

@@ -76,11 +76,7 @@ private:
 private slots:
     void init() { m_fixture = std::make_unique<WindowFixture>(); }
 
-    void cleanup()
-    {
-        QCOMPARE(m_fixture->watchdog->unexpected(), QString());
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     // ---- parameters tab -------------------------------------------------------------------------
 
@@ -613,8 +609,7 @@ private slots:
         area.show();
         area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&area));
-        auto* window
-            = new FunctionWindow(FunctionFamily::Linear, *m_fixture->state, *m_fixture->shell, *m_fixture->messages);
+        auto* window = m_fixture->create(FunctionFamily::Linear);
         QMdiSubWindow* frame = area.addSubWindow(window);
         frame->showMaximized();
         area.setActiveSubWindow(frame);

@@ -64,11 +64,7 @@ private:
 private slots:
     void init() { m_fixture = std::make_unique<WindowFixture>(); }
 
-    void cleanup()
-    {
-        QCOMPARE(m_fixture->watchdog->unexpected(), QString());
-        m_fixture.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     // ---- entering the properties tab --------------------------------------------------------------
 

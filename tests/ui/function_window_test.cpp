@@ -1,10 +1,8 @@
 #include "analysis/properties.h"
 #include "commands/draw_command.h"
 #include "model/message.h"
-#include "support/dialog_watchdog.h"
-#include "support/fake_message_service.h"
-#include "support/fake_shell.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
@@ -32,9 +30,13 @@
 #include <memory>
 
 using namespace plotvik;
-using plotvik::test::DialogWatchdog;
+using plotvik::test::child;
+using plotvik::test::equation;
 using plotvik::test::FakeMessageService;
 using plotvik::test::FakeShell;
+using plotvik::test::pressDraw;
+using plotvik::test::typeParameters;
+using plotvik::test::WindowFixture;
 
 Q_DECLARE_METATYPE(plotvik::FunctionFamily)
 Q_DECLARE_METATYPE(plotvik::MessageIcon)
@@ -86,46 +88,22 @@ class FunctionWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<FakeShell> m_shell;
-    std::unique_ptr<FakeMessageService> m_messages;
-    std::unique_ptr<DialogWatchdog> m_watchdog;
+    std::unique_ptr<WindowFixture> m_fixture;
+    // The fixture's parts under the names the tests use.
+    AppState* m_state = nullptr;
+    FakeShell* m_shell = nullptr;
+    FakeMessageService* m_messages = nullptr;
 
-    std::unique_ptr<FunctionWindow> open(FunctionFamily family)
-    {
-        auto window = std::make_unique<FunctionWindow>(family, *m_state, *m_shell, *m_messages);
-        window->setFrameCaption(QStringLiteral("Okno : 1"));
-        window->setDateSource([] { return QDate(2024, 5, 1); });
-        window->show();
-        window->activate();
-        return window;
-    }
-
-    template <class T> static T* child(const QWidget& window, const char* name)
-    {
-        T* found = window.findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no control %s", name);
-        return found;
-    }
+    std::unique_ptr<FunctionWindow> open(FunctionFamily family) { return m_fixture->open(family); }
 
     static void type(const QWidget& window, const Typed& typed)
     {
-        const std::pair<const char*, const QString*> boxes[]
-            = { { "text1", &typed.a }, { "text2", &typed.b }, { "Text3", &typed.c }, { "Text4", &typed.d } };
-        for (const auto& [name, text] : boxes) {
-            if (auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name)))
-                box->setText(*text);
-        }
+        typeParameters(window, typed.a, typed.b, typed.c, typed.d);
         auto* tick = child<QCheckBox>(window, "chkDF");
         tick->setChecked(typed.domain);
         child<QLineEdit>(window, "txtDFmin")->setText(typed.domainMin);
         child<QLineEdit>(window, "txtDFmax")->setText(typed.domainMax);
     }
-
-    static QString equation(const QWidget& window) { return child<EquationBox>(window, "rov")->text(); }
-
-    static void pressDraw(const QWidget& window) { child<QPushButton>(window, "Command2")->click(); }
 
     static QString messageText(const Message& message) { return QString::fromStdString(message.text); }
 
@@ -141,17 +119,13 @@ private:
 private slots:
     void init()
     {
-        m_state = std::make_unique<AppState>();
-        m_shell = std::make_unique<FakeShell>();
-        m_messages = std::make_unique<FakeMessageService>();
-        m_watchdog = std::make_unique<DialogWatchdog>();
+        m_fixture = std::make_unique<WindowFixture>();
+        m_state = m_fixture->state.get();
+        m_shell = m_fixture->shell.get();
+        m_messages = m_fixture->messages.get();
     }
 
-    void cleanup()
-    {
-        QCOMPARE(m_watchdog->unexpected(), QString());
-        m_watchdog.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void everyFamilyBuildsItsDesign_data()
     {
@@ -828,8 +802,8 @@ private slots:
     void activatedAsTheWorkspacesCurrentChild()
     {
         QMdiArea area;
-        auto* first = new FunctionWindow(FunctionFamily::Quadratic, *m_state, *m_shell, *m_messages);
-        auto* second = new FunctionWindow(FunctionFamily::Linear, *m_state, *m_shell, *m_messages);
+        auto* first = m_fixture->create(FunctionFamily::Quadratic);
+        auto* second = m_fixture->create(FunctionFamily::Linear);
         QMdiSubWindow* firstFrame = area.addSubWindow(first);
         QMdiSubWindow* secondFrame = area.addSubWindow(second);
         area.show();
@@ -917,7 +891,7 @@ private slots:
     void closeItemClosesTheFrame()
     {
         QMdiArea area;
-        auto* window = new FunctionWindow(FunctionFamily::Exponential, *m_state, *m_shell, *m_messages);
+        auto* window = m_fixture->create(FunctionFamily::Exponential);
         QPointer<QMdiSubWindow> frame = area.addSubWindow(window);
         area.show();
         frame->show();

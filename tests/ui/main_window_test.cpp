@@ -1,8 +1,7 @@
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "model/version.h"
-#include "support/dialog_watchdog.h"
-#include "support/fake_message_service.h"
+#include "support/main_window_fixture.h"
 #include "support/temporary_settings.h"
 #include "support/test_main.h"
 #include "ui/function_window/function_window.h"
@@ -29,9 +28,8 @@
 #include <memory>
 
 using namespace plotvik;
-using plotvik::test::DialogWatchdog;
-using plotvik::test::FakeMessageService;
 using plotvik::test::TemporarySettings;
+using Started = plotvik::test::MainWindowFixture;
 
 namespace {
 
@@ -84,27 +82,6 @@ const QStringList kWindowMenuTitles { QStringLiteral("&Soubor"), QStringLiteral(
     QStringLiteral("&Okna"), QStringLiteral("&Nápověda") };
 
 } // namespace
-
-/// A started main window on a temporary store, with the fake message service and the dialog watchdog.
-class Started {
-public:
-    explicit Started(TemporarySettings& settings)
-        : window(settings.store(), messages)
-    {
-        window.show();
-    }
-    ~Started() { QVERIFY2(watchdog.unexpected().isEmpty(), qPrintable(watchdog.unexpected())); }
-
-    FakeMessageService messages;
-    DialogWatchdog watchdog;
-    MainWindow window;
-
-    // The main window's own items; the function windows carry items of the same names in their menus.
-    QAction* action(const char* name) const { return window.menuBar()->findChild<QAction*>(QString::fromLatin1(name)); }
-    QToolButton* button(const char* name) const { return window.findChild<QToolButton*>(QString::fromLatin1(name)); }
-    QMenu* menu(const char* name) const { return window.menuBar()->findChild<QMenu*>(QString::fromLatin1(name)); }
-    QList<QMdiSubWindow*> children() const { return window.workspace()->subWindowList(QMdiArea::CreationOrder); }
-};
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -242,11 +219,10 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QtSettingsStore store(folder.filePath(QStringLiteral("blocker/plotvik.ini")));
-        FakeMessageService messages;
-        MainWindow window(store, messages);
-        QVERIFY(window.state().familyColours.sets == FamilyColors {}.sets);
-        QVERIFY(window.OpenFunctionWindow(1));
-        QVERIFY(messages.messages.empty());
+        Started started(store);
+        QVERIFY(started.window.state().familyColours.sets == FamilyColors {}.sets);
+        QVERIFY(started.window.OpenFunctionWindow(1));
+        QVERIFY(started.messages.messages.empty());
     }
 
     void mainWindowLooks()
@@ -770,7 +746,7 @@ private slots:
         TemporarySettings settings;
         Started started(settings);
         FunctionWindow* window = started.window.OpenFunctionWindow(1);
-        Shell& shell = started.window;
+        StatusPanels& shell = started.window;
         shell.UpdateWindowTitle(*window, window->frameCaption(), QStringLiteral("y = x^2 - 4x + 3"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Kvadratická funkce : 1 : [y = x^2 - 4x + 3]"));
         QCOMPARE(started.window.statusPanelText(4), QStringLiteral("Kvadratická funkce : 1 : [y = x^2 - 4x + 3]"));
@@ -906,6 +882,28 @@ private slots:
         QVERIFY(started.window.isVisible());
         QCOMPARE(started.children().size(), 2);
         QCOMPARE(started.window.workspace()->currentSubWindow(), activeFrame);
+    }
+
+    void noKeyBelongsToTwoItemsOfOneWindow()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        const FunctionWindow* window = started.window.OpenFunctionWindow(6);
+        // With two owners in one window a key does nothing at all.
+        for (const QList<QAction*>& items :
+            { window->findChildren<QAction*>(), started.window.menuBar()->findChildren<QAction*>() }) {
+            QStringList keys;
+            QStringList twice;
+            for (const QAction* item : items) {
+                for (const QKeySequence& key : item->shortcuts()) {
+                    if (keys.contains(key.toString()))
+                        twice.append(key.toString());
+                    keys.append(key.toString());
+                }
+            }
+            QVERIFY(!keys.isEmpty());
+            QCOMPARE(twice.join(QStringLiteral(", ")), QString());
+        }
     }
 
     void mainWindowsShortcutsAnswerWithoutWindows()

@@ -1,7 +1,5 @@
-#include "support/dialog_watchdog.h"
-#include "support/fake_message_service.h"
-#include "support/fake_shell.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
@@ -14,9 +12,7 @@
 #include <memory>
 
 using namespace plotvik;
-using plotvik::test::DialogWatchdog;
-using plotvik::test::FakeMessageService;
-using plotvik::test::FakeShell;
+using plotvik::test::WindowFixture;
 
 Q_DECLARE_METATYPE(plotvik::FunctionFamily)
 
@@ -25,14 +21,11 @@ class NumberBoxFilterTest : public QObject {
     Q_OBJECT
 
 private:
-    AppState m_state;
-    FakeShell m_shell;
-    FakeMessageService m_messages;
-    std::unique_ptr<DialogWatchdog> m_watchdog;
+    std::unique_ptr<WindowFixture> m_fixture;
 
     std::unique_ptr<FunctionWindow> open(FunctionFamily family)
     {
-        auto window = std::make_unique<FunctionWindow>(family, m_state, m_shell, m_messages);
+        std::unique_ptr<FunctionWindow> window(m_fixture->create(family));
         window->show();
         return window;
     }
@@ -52,13 +45,9 @@ private:
     }
 
 private slots:
-    void init() { m_watchdog = std::make_unique<DialogWatchdog>(); }
+    void init() { m_fixture = std::make_unique<WindowFixture>(); }
 
-    void cleanup()
-    {
-        QCOMPARE(m_watchdog->unexpected(), QString());
-        m_watchdog.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void typedKeys_data()
     {
@@ -263,7 +252,7 @@ private slots:
 
         // On the properties tab, the C sweep minimum keeps the caret where it is put.
         window->selectTab(1);
-        QCOMPARE(m_messages.messages.size(), std::size_t { 0 });
+        QCOMPARE(m_fixture->messages->messages.size(), std::size_t { 0 });
         QLineEdit* cMax = box(*window, QStringLiteral("txtCmax_0"));
         cMax->setFocus();
         QTRY_COMPARE(cMax->selectedText(), QStringLiteral("10"));

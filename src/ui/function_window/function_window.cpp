@@ -89,7 +89,7 @@ namespace {
 } // namespace
 
 FunctionWindow::FunctionWindow(
-    FunctionFamily family, AppState& state, Shell& shell, MessageService& messages, QWidget* parent)
+    FunctionFamily family, AppState& state, const ShellServices& shell, MessageService& messages, QWidget* parent)
     : QWidget(parent)
     , m_family(family)
     , m_traits(familyTraits(family))
@@ -279,16 +279,16 @@ void FunctionWindow::activate()
     m_state.graph.listScaleLevel = 1;
     m_canvas->setBackground(m_state.colours[BackgroundColour]);
     m_canvas->popisek().templateLabel().colour = m_state.colours[LabelColour];
-    m_viewToolbar->setChecked(m_shell.toolbarShown());
-    m_viewStatusBar->setChecked(m_shell.statusBarShown());
+    m_viewToolbar->setChecked(m_shell.panels.toolbarShown());
+    m_viewStatusBar->setChecked(m_shell.panels.statusBarShown());
     formResize();
     if (!m_equation->text().isEmpty()) {
         drawCommand();
     } else {
-        m_shell.setStatusPanel(4, m_frameCaption + windowText(m_traits.generalFormPanel));
+        m_shell.panels.setStatusPanel(4, m_frameCaption + windowText(m_traits.generalFormPanel));
         setWindowTitle(m_frameCaption + windowText(m_traits.generalFormCaption));
     }
-    m_shell.functionWindowActivated();
+    m_shell.windows.functionWindowActivated();
 }
 
 void FunctionWindow::showEvent(QShowEvent* event)
@@ -312,8 +312,8 @@ void FunctionWindow::closeEvent(QCloseEvent* event)
     // disables its save button.
     m_unloaded = true;
     m_params = {};
-    m_shell.setStatusPanel(4, QString());
-    m_shell.functionWindowClosing(m_family);
+    m_shell.panels.setStatusPanel(4, QString());
+    m_shell.windows.functionWindowClosing(m_family);
 }
 
 // ---- keys ---------------------------------------------------------------------------------------
@@ -379,8 +379,8 @@ void FunctionWindow::onCanvasMove(QMouseEvent* event)
         return;
     const double x = m_readoutMultiplier * (pointerX - m_canvasCentre) / unit / m_traits.readoutDivisor;
     const double y = m_readoutMultiplier * (m_canvasCentre - pointerY) / unit / m_traits.readoutDivisor;
-    m_shell.setStatusPanel(1, windowText(texts::readoutX) + QString::fromStdString(formatFixed(x, 3, 2)));
-    m_shell.setStatusPanel(2, windowText(texts::readoutY) + QString::fromStdString(formatFixed(y, 3, 2)));
+    m_shell.panels.setStatusPanel(1, windowText(texts::readoutX) + QString::fromStdString(formatFixed(x, 3, 2)));
+    m_shell.panels.setStatusPanel(2, windowText(texts::readoutY) + QString::fromStdString(formatFixed(y, 3, 2)));
 }
 
 void FunctionWindow::mouseMoveEvent(QMouseEvent* event)
@@ -393,20 +393,23 @@ void FunctionWindow::mouseMoveEvent(QMouseEvent* event)
 
 void FunctionWindow::clearReadout()
 {
-    m_shell.setStatusPanel(1, QString());
-    m_shell.setStatusPanel(2, QString());
+    m_shell.panels.setStatusPanel(1, QString());
+    m_shell.panels.setStatusPanel(2, QString());
 }
 
 // ---- title --------------------------------------------------------------------------------------
 
-void FunctionWindow::updateWindowTitle() { m_shell.UpdateWindowTitle(*this, m_frameCaption, m_equation->text()); }
+void FunctionWindow::updateWindowTitle()
+{
+    m_shell.panels.UpdateWindowTitle(*this, m_frameCaption, m_equation->text());
+}
 
 void FunctionWindow::objNameLogarithm()
 {
     // The equation's first eight characters are " y = log"; the base follows as typed.
     const QString title = m_frameCaption + QStringLiteral(" : [") + m_equation->text().left(8) + QStringLiteral("(")
         + boxText(WindowBox::Text1) + QStringLiteral(")") + QStringLiteral(" X ]");
-    m_shell.setStatusPanel(4, title);
+    m_shell.panels.setStatusPanel(4, title);
     setWindowTitle(title);
 }
 

@@ -7,6 +7,7 @@
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
 #include "ui/function_window/window_settings.h"
+#include "ui/shell.h"
 
 #include <QDate>
 #include <QHash>
@@ -45,7 +46,6 @@ class GraphCanvas;
 class MessageService;
 class NumberBoxFilter;
 class RangeBar;
-class Shell;
 
 /// The document window of one family: parameters, graph, properties. One class serves all seven
 /// families; what differs is data of the family's traits (`familyTraits`), and the rules of the commands
@@ -59,8 +59,8 @@ class FunctionWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FunctionWindow(
-        FunctionFamily family, AppState& state, Shell& shell, MessageService& messages, QWidget* parent = nullptr);
+    FunctionWindow(FunctionFamily family, AppState& state, const ShellServices& shell, MessageService& messages,
+        QWidget* parent = nullptr);
     ~FunctionWindow() override;
 
     FunctionFamily family() const { return m_family; }
@@ -172,7 +172,6 @@ private:
     void buildMenus();
     void attachTypingRules();
     QLineEdit* addBox(WindowBox box, QWidget* parent);
-    QAction* addMenuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = {});
 
     // Placing (function_window.cpp).
     int toPixels(double twips) const;
@@ -243,7 +242,7 @@ private:
     FunctionFamily m_family;
     const FamilyTraits& m_traits;
     AppState& m_state;
-    Shell& m_shell;
+    ShellServices m_shell;
     MessageService& m_messages;
     QString m_frameCaption;
     WindowSettings m_settings;

@@ -103,46 +103,6 @@ PLOTVIK_TEXT(scaleByOne, "Stupnice po 1");
 PLOTVIK_TEXT(readoutX, "X: ");
 PLOTVIK_TEXT(readoutY, "Y: ");
 
-// Menus.
-PLOTVIK_TEXT(menuFile, "&Soubor");
-PLOTVIK_TEXT(menuFileNew, "&Nová");
-PLOTVIK_TEXT(menuFileCloseAll, "Zavřít vše");
-PLOTVIK_TEXT(menuFileClose, "&Zavřít");
-PLOTVIK_TEXT(menuFileSave, "&Uložit");
-PLOTVIK_TEXT(menuFileExit, "&Konec");
-PLOTVIK_TEXT(menuView, "&Zobrazit");
-PLOTVIK_TEXT(menuViewToolbar, "Panel &nástrojů");
-PLOTVIK_TEXT(menuViewStatusBar, "&Stavový řádek");
-PLOTVIK_TEXT(menuFullScreen, "&Celou obrazovku");
-PLOTVIK_TEXT(menuAddFxItem, "&Vkládat více funkcí");
-PLOTVIK_TEXT(menuViewOptions, "&Možnosti...");
-PLOTVIK_TEXT(menuGraph, "&Graf");
-PLOTVIK_TEXT(menuGraphPlus, "&Zvětšit");
-PLOTVIK_TEXT(menuGraphMinus, "Z&menšit");
-PLOTVIK_TEXT(menuGraphClear, "&Smazat");
-PLOTVIK_TEXT(menuGraphRedraw, "Pře&kreslit");
-PLOTVIK_TEXT(menuFx, "Funkce");
-PLOTVIK_TEXT(menuAddFx, "Vložit funkci");
-PLOTVIK_TEXT(menuEdit, "Upravit");
-PLOTVIK_TEXT(menuDeleteFx, "Smazat funkci");
-PLOTVIK_TEXT(menuDeleteAll, "Smazat vše");
-PLOTVIK_TEXT(menuRedraw, "Překreslit graf");
-PLOTVIK_TEXT(menuWriteAll, "Vykreslit všechny funkce");
-PLOTVIK_TEXT(menuWriteNone, "Nevykreslovat žádné funkce");
-PLOTVIK_TEXT(menuPropertiesFx, "Vlastnosit funkce");
-PLOTVIK_TEXT(menuWindow, "&Okna");
-PLOTVIK_TEXT(menuWindowCascade, "Okna &na sebe");
-PLOTVIK_TEXT(menuWindowTileHorizontal, "Okna nad sebe vo&dorovně");
-PLOTVIK_TEXT(menuWindowTileVertical, "Okna vedle se&be svisle");
-PLOTVIK_TEXT(menuWindowArrange, "&Uspořádat ikony");
-PLOTVIK_TEXT(menuHelp, "&Nápověda");
-PLOTVIK_TEXT(menuHelpContents, "&Obsah...");
-PLOTVIK_TEXT(menuHelpTopics, "&Témata nápovědy");
-PLOTVIK_TEXT(menuHelpSearch, "&Hledej nápovědu...");
-PLOTVIK_TEXT(menuReportBug, "&Nahlást chybu...");
-PLOTVIK_TEXT(menuCheckVersion, "&Zjistit novou verzi");
-PLOTVIK_TEXT(menuHelpAbout, "&O aplikaci Plotvik...");
-
 // Per family: the first tab, its tooltip and the second tab's tooltip.
 PLOTVIK_TEXT(linearTab, "Lineární funkce");
 PLOTVIK_TEXT(linearTabTip, "Zadávání parametrů Lineární funkce.");

@@ -10,8 +10,30 @@
 
 namespace plotvik::test {
 
-/// A main window that only remembers what function windows asked of it.
-class FakeShell : public Shell {
+/// A workspace that only remembers what the windows asked of it.
+class FakeWindowManager : public WindowManager {
+public:
+    void functionWindowActivated() override { ++activations; }
+    void functionWindowClosing(FunctionFamily family) override { closed.push_back(family); }
+
+    void showLauncher() override { ++launcherShown; }
+    void closeAllWindows() override { ++closeAllCalls; }
+    void exitProgram() override { ++exitCalls; }
+    void cascadeWindows() override { }
+    void tileWindowsHorizontally() override { }
+    void tileWindowsVertically() override { }
+    void arrangeIcons() override { }
+    void fillWindowMenu(QMenu* menu) override { menu->addAction(QStringLiteral("1 window")); }
+
+    int activations = 0;
+    std::vector<FunctionFamily> closed;
+    int launcherShown = 0;
+    int closeAllCalls = 0;
+    int exitCalls = 0;
+};
+
+/// Status panels and bar switches kept as plain values.
+class FakeStatusPanels : public StatusPanels {
 public:
     void setStatusPanel(int panel, const QString& text) override
     {
@@ -26,28 +48,23 @@ public:
     bool toolbarShown() const override { return toolbar; }
     bool statusBarShown() const override { return statusBar; }
 
-    void functionWindowActivated() override { ++activations; }
-    void functionWindowClosing(FunctionFamily family) override { closed.push_back(family); }
-
-    void showLauncher() override { ++launcherShown; }
-    void showOptionsDialog() override { ++optionsShown; }
-    void closeAllWindows() override { ++closeAllCalls; }
-    void exitProgram() override { ++exitCalls; }
-    void cascadeWindows() override { }
-    void tileWindowsHorizontally() override { }
-    void tileWindowsVertically() override { }
-    void arrangeIcons() override { }
-    void fillWindowMenu(QMenu* menu) override { menu->addAction(QStringLiteral("1 window")); }
-
     std::array<QString, 4> panels;
     bool toolbar = true;
     bool statusBar = true;
-    int activations = 0;
-    std::vector<FunctionFamily> closed;
-    int launcherShown = 0;
+};
+
+/// Counts the dialogs asked for instead of opening them.
+class FakeDialogLauncher : public DialogLauncher {
+public:
+    void showOptionsDialog() override { ++optionsShown; }
+
     int optionsShown = 0;
-    int closeAllCalls = 0;
-    int exitCalls = 0;
+};
+
+/// A main window made of the three fakes, as a function window sees it.
+class FakeShell : public FakeWindowManager, public FakeStatusPanels, public FakeDialogLauncher {
+public:
+    ShellServices services() { return { *this, *this, *this }; }
 };
 
 } // namespace plotvik::test

@@ -34,7 +34,7 @@ public:
 };
 
 /// What every function window test needs: shared state, a shell, recorded messages and a watchdog
-/// that closes (and reports) any dialog nobody expected.
+/// that closes any dialog nobody expected; the test fails when one appeared.
 class WindowFixture {
 public:
     WindowFixture()
@@ -44,10 +44,18 @@ public:
         , watchdog(std::make_unique<DialogWatchdog>())
     {
     }
+    ~WindowFixture() { QVERIFY2(watchdog->unexpected().isEmpty(), qPrintable(watchdog->unexpected())); }
 
+    /// A window as a workspace gets it: built, not shown, without a parent.
+    FunctionWindow* create(FunctionFamily family)
+    {
+        return new FunctionWindow(family, *state, shell->services(), *messages);
+    }
+
+    /// A window shown and activated, with a fixed caption and date.
     std::unique_ptr<FunctionWindow> open(FunctionFamily family)
     {
-        auto window = std::make_unique<FunctionWindow>(family, *state, *shell, *messages);
+        std::unique_ptr<FunctionWindow> window(create(family));
         window->setFrameCaption(QStringLiteral("Okno : 1"));
         window->setDateSource([] { return QDate(2024, 5, 1); });
         window->show();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/settings_store.h"
+#include "support/dialog_watchdog.h"
+#include "support/fake_message_service.h"
+#include "support/temporary_settings.h"
+
+#include <QAction>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace plotvik::test {
+
+/// A started and shown main window on a settings store the test owns, with the fake message service and
+/// the dialog watchdog; the test fails when an unexpected dialog appeared.
+class MainWindowFixture {
+public:
+    explicit MainWindowFixture(SettingsStore& store)
+        : window(store, messages)
+    {
+        window.show();
+    }
+    explicit MainWindowFixture(TemporarySettings& settings)
+        : MainWindowFixture(settings.store())
+    {
+    }
+    ~MainWindowFixture() { QVERIFY2(watchdog.unexpected().isEmpty(), qPrintable(watchdog.unexpected())); }
+
+    FakeMessageService messages;
+    DialogWatchdog watchdog;
+    MainWindow window;
+
+    // The main window's own items; the function windows carry items of the same names in their menus.
+    QAction* action(const char* name) const { return window.menuBar()->findChild<QAction*>(QString::fromLatin1(name)); }
+    QToolButton* button(const char* name) const { return window.findChild<QToolButton*>(QString::fromLatin1(name)); }
+    QMenu* menu(const char* name) const { return window.menuBar()->findChild<QMenu*>(QString::fromLatin1(name)); }
+    QList<QMdiSubWindow*> children() const { return window.workspace()->subWindowList(QMdiArea::CreationOrder); }
+};
+
+} // namespace plotvik::test
