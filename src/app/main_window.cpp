@@ -249,8 +249,7 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
     // the family's card here.
 
     window->setFrameCaption(window->windowTitle());
-    setStatusPanel(4, window->frameCaption() + ShellTexts::statusPanelSuffix(*family));
-    window->setWindowTitle(window->frameCaption() + ShellTexts::windowCaptionSuffix(*family));
+    window->showGeneralForm();
     return window;
 }
 

@@ -9,34 +9,23 @@ namespace {
     struct FamilyShellTexts {
         const char* tooltip;
         const char* captionPrefix;
-        const char* captionSuffix;
-        const char* statusPanelSuffix;
     };
 
     // Index = family code - 1. The blanks are as the program has always shown them: the root and
-    // linear-fractional prefixes have no blank before the colon, the power caption none after "^".
+    // linear-fractional prefixes have no blank before the colon.
     constexpr std::array<FamilyShellTexts, kFamilyCount> kFamilyTexts { {
-        { QT_TRANSLATE_NOOP("ShellTexts", "Lineární funkce"), QT_TRANSLATE_NOOP("ShellTexts", "Lineární funkce : "),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [ax + b]"), QT_TRANSLATE_NOOP("ShellTexts", " : [ax + b]") },
+        { QT_TRANSLATE_NOOP("ShellTexts", "Lineární funkce"), QT_TRANSLATE_NOOP("ShellTexts", "Lineární funkce : ") },
         { QT_TRANSLATE_NOOP("ShellTexts", "Kvadratická funkce"),
-            QT_TRANSLATE_NOOP("ShellTexts", "Kvadratická funkce : "),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [ax^2 + bx + c]"),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [ax^2 + bx + c]") },
-        { QT_TRANSLATE_NOOP("ShellTexts", "Mocninná funkce"), QT_TRANSLATE_NOOP("ShellTexts", "Mocninná funkce : "),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [x ^n]"), QT_TRANSLATE_NOOP("ShellTexts", " : [x ^ n]") },
+            QT_TRANSLATE_NOOP("ShellTexts", "Kvadratická funkce : ") },
+        { QT_TRANSLATE_NOOP("ShellTexts", "Mocninná funkce"), QT_TRANSLATE_NOOP("ShellTexts", "Mocninná funkce : ") },
         { QT_TRANSLATE_NOOP("ShellTexts", "Exponenciální funkce"),
-            QT_TRANSLATE_NOOP("ShellTexts", "Exponenciální funkce : "), QT_TRANSLATE_NOOP("ShellTexts", " : [a ^ x]"),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [a ^ x]") },
+            QT_TRANSLATE_NOOP("ShellTexts", "Exponenciální funkce : ") },
         { QT_TRANSLATE_NOOP("ShellTexts", "Logaritmická funkce"),
-            QT_TRANSLATE_NOOP("ShellTexts", "Logaritmická funkce : "), QT_TRANSLATE_NOOP("ShellTexts", " : [log(a) x]"),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [log(a) x]") },
-        { QT_TRANSLATE_NOOP("ShellTexts", "Odmocninná funkce"), QT_TRANSLATE_NOOP("ShellTexts", "Odmocninná funkce: "),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [a. odmocnina z X]"),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [a. odmocnina z X]") },
+            QT_TRANSLATE_NOOP("ShellTexts", "Logaritmická funkce : ") },
+        { QT_TRANSLATE_NOOP("ShellTexts", "Odmocninná funkce"),
+            QT_TRANSLATE_NOOP("ShellTexts", "Odmocninná funkce: ") },
         { QT_TRANSLATE_NOOP("ShellTexts", "Lineární lomená funkce"),
-            QT_TRANSLATE_NOOP("ShellTexts", "Lineární lomená funkce: "),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [ax + b / cx + d]"),
-            QT_TRANSLATE_NOOP("ShellTexts", " : [ax + b / cx + d]") },
+            QT_TRANSLATE_NOOP("ShellTexts", "Lineární lomená funkce: ") },
     } };
 
     const FamilyShellTexts& textsOf(FunctionFamily family) { return kFamilyTexts[familyCode(family) - 1]; }
@@ -48,7 +37,5 @@ QString ShellTexts::saveButtonTooltip() { return tr("Uložit obrázek"); }
 QString ShellTexts::helpButtonTooltip() { return tr("Nápověda"); }
 
 QString ShellTexts::windowCaptionPrefix(FunctionFamily family) { return tr(textsOf(family).captionPrefix); }
-QString ShellTexts::windowCaptionSuffix(FunctionFamily family) { return tr(textsOf(family).captionSuffix); }
-QString ShellTexts::statusPanelSuffix(FunctionFamily family) { return tr(textsOf(family).statusPanelSuffix); }
 
 } // namespace plotvik

@@ -20,11 +20,6 @@ public:
 
     /// A new window's caption starts with this and its number, e.g. "Kvadratická funkce : ".
     static QString windowCaptionPrefix(FunctionFamily family);
-    /// The general form after the window's caption, e.g. " : [ax^2 + bx + c]".
-    static QString windowCaptionSuffix(FunctionFamily family);
-    /// The general form after the caption in status panel 4. Only the power family's differs from the
-    /// caption's: " : [x ^ n]" against " : [x ^n]".
-    static QString statusPanelSuffix(FunctionFamily family);
 };
 
 } // namespace plotvik

@@ -4,6 +4,7 @@
 #include "cli/json_output.h"
 #include "cli/render_options.h"
 #include "model/domain_rules.h"
+#include "model/family_table.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
 #include "output/picture_writer.h"
@@ -56,10 +57,9 @@ PlotRequest requestFrom(const RenderOptions& options)
     request.fast = options.fast;
     request.quality = options.quality;
     request.showAsymptotes = options.asymptotes;
-    request.unitsAcross = usesFineScale(options.family) ? 4 : 20;
+    request.unitsAcross = unitsAcross(options.family);
 
-    const auto fallback = defaultDomain(options.family, options.level);
-    const DefaultDomain levelRange = fallback ? *fallback : DefaultDomain { -10, 10 };
+    const DefaultDomain levelRange = nearestDefaultDomain(options.family, options.level);
     DomainState& domain = request.domain;
     domain.ownDomainActive = options.ownDomain;
     domain.openBelow = options.openBelow;

@@ -1,5 +1,6 @@
 #include "cli/render_options.h"
 
+#include "model/family_table.h"
 #include "model/number_text.h"
 
 #include <algorithm>

@@ -42,13 +42,7 @@ double largerEnd(const DomainState& d, bool preferMin)
     return std::fabs(min) > std::fabs(max) ? min : max;
 }
 
-bool usesB(FunctionFamily f)
-{
-    return f == FunctionFamily::Linear || f == FunctionFamily::Quadratic || f == FunctionFamily::LinearFractional;
-}
-bool usesC(FunctionFamily f) { return f == FunctionFamily::Quadratic || f == FunctionFamily::LinearFractional; }
-
-EndsRead readEnds(bool openEndsAllowed, std::optional<DefaultDomain> range, const std::string& minText,
+EndsRead readEnds(bool openEndsAllowed, const DefaultDomain& range, const std::string& minText,
     const std::string& maxText, WindowBox minBox, WindowBox maxBox)
 {
     EndsRead out;
@@ -76,12 +70,10 @@ EndsRead readEnds(bool openEndsAllowed, std::optional<DefaultDomain> range, cons
         if (low.open() && high.open())
             return refuse(bothEndsOpenMessage(), minBox);
     }
-    // An open end takes the range of the level; a level without one takes the nearest level's.
-    const DefaultDomain ends = range.value_or(DefaultDomain { -10, 10 });
     out.openBelow = low.open();
     out.openAbove = high.open();
-    out.min = out.openBelow ? numberEnd(ends.min) : DomainEnd { low.value + 0.0, minText };
-    out.max = out.openAbove ? ends.max : static_cast<float>(high.value);
+    out.min = out.openBelow ? numberEnd(range.min) : DomainEnd { low.value + 0.0, minText };
+    out.max = out.openAbove ? range.max : static_cast<float>(high.value);
     return out;
 }
 

@@ -32,9 +32,6 @@ DomainEnd numberEnd(double value);
 /// The end of larger magnitude; `preferMin` decides a tie.
 double largerEnd(const DomainState& d, bool preferMin);
 
-bool usesB(FunctionFamily f);
-bool usesC(FunctionFamily f);
-
 /// Reads the two ends of a ticked domain and resolves open ends, shared by the domain check and the zoom.
 struct EndsRead {
     std::optional<Message> refusal;
@@ -45,7 +42,8 @@ struct EndsRead {
     bool openAbove = false;
 };
 
-EndsRead readEnds(bool openEndsAllowed, std::optional<DefaultDomain> range, const std::string& minText,
+/// An open end takes the end of `range`.
+EndsRead readEnds(bool openEndsAllowed, const DefaultDomain& range, const std::string& minText,
     const std::string& maxText, WindowBox minBox, WindowBox maxBox);
 
 } // namespace plotvik::detail

@@ -17,12 +17,6 @@ using namespace detail;
 
 namespace {
 
-    std::optional<DefaultDomain> defaultDomainNearest(FunctionFamily family, int level)
-    {
-        const int highest = usesFineScale(family) ? 3 : 4;
-        return defaultDomain(family, std::clamp(level, 1, highest));
-    }
-
     /// No restriction: the level's default domain (a level outside the table keeps the domain).
     void setUnrestricted(DomainState& domain, FunctionFamily family, int scaleLevel)
     {
@@ -57,8 +51,8 @@ namespace {
                 }
             }
         }
-        EndsRead ends = readEnds(family == FunctionFamily::Linear, defaultDomainNearest(family, scaleLevel), minText,
-            maxText, minBox, maxBox);
+        EndsRead ends = readEnds(familyFacts(family).openEnds.domainCheck, nearestDefaultDomain(family, scaleLevel),
+            minText, maxText, minBox, maxBox);
         if (!ends.refusal && family == FunctionFamily::Root && ends.min.value < 0) {
             ends.refusal = rootDomainMessage();
             ends.focus = minBox;
@@ -150,7 +144,7 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
         return reset(invalidIntervalMessage(), std::move(designMin), std::move(designMax));
     }
     if (family == FunctionFamily::Logarithmic && (ends.min.value <= 0 || ends.max <= 0))
-        return reset(logarithmDomainMessage(ends.min.value <= 0), "0,001", std::nullopt);
+        return reset(logarithmDomainMessage(ends.min.value <= 0), designDomainEnds(family).first, std::nullopt);
 
     const double larger = std::fabs(ends.min.value) > std::fabs(ends.max) ? ends.min.value : ends.max;
     std::string info;
@@ -197,18 +191,6 @@ std::optional<Message> GrantedDf(const FunctionParams& params, double min, float
     if (max == pole)
         return poleEndMessage(false);
     return std::nullopt;
-}
-
-std::pair<std::string, std::string> designDomainEnds(FunctionFamily family)
-{
-    switch (family) {
-    case FunctionFamily::Logarithmic:
-        return { "0,001", "10" };
-    case FunctionFamily::Root:
-        return { "0", "10" };
-    default:
-        return { "-10", "10" };
-    }
 }
 
 } // namespace plotvik

@@ -2,13 +2,13 @@
 
 #include "model/domain.h"
 #include "model/family.h"
+#include "model/family_table.h"
 #include "model/message.h"
 #include "model/typing_rules.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace plotvik {
@@ -135,9 +135,5 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input);
 /// x0 = -d / c (compared in single precision, the minimum first); nullopt when neither end does or when
 /// c is 0 (no pole).
 std::optional<Message> GrantedDf(const FunctionParams& params, double min, float max);
-
-/// The family's design ends of the domain boxes, which an invalid interval returns them to: "-10" and
-/// "10"; "0,001" and "10" for the logarithm; "0" and "10" for the root.
-std::pair<std::string, std::string> designDomainEnds(FunctionFamily family);
 
 } // namespace plotvik

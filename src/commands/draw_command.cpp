@@ -51,24 +51,6 @@ namespace {
         return 1;
     }
 
-    AfterDrawing afterDraw(FunctionFamily family)
-    {
-        switch (family) {
-        case FunctionFamily::Linear:
-        case FunctionFamily::LinearFractional:
-            return { TitleUpdate::FollowsEquationLine, false, true };
-        case FunctionFamily::Quadratic:
-        case FunctionFamily::Power:
-        case FunctionFamily::Exponential:
-            return { TitleUpdate::UpdateWindowTitle, true, true };
-        case FunctionFamily::Logarithmic:
-            return { TitleUpdate::ObjNameLogarithm, true, true };
-        case FunctionFamily::Root:
-            return { TitleUpdate::UpdateWindowTitle, false, true };
-        }
-        return {};
-    }
-
     /// The draw command, step by step; every step either goes on or leaves a refusal in `m_decision`.
     class DrawPlanner {
     public:
@@ -95,7 +77,7 @@ namespace {
             m_decision.scaleLevel = m_level;
             m_decision.domain = m_domain;
             m_decision.unitsAcross = unitsAcross(m_family);
-            m_decision.after = afterDraw(m_family);
+            m_decision.after = afterDrawing(m_family);
             m_decision.menus = graphMenuAfterDraw(m_level);
             return m_decision;
         }
@@ -248,7 +230,7 @@ namespace {
             if (!a)
                 return false;
             m_params.a = static_cast<float>(*a);
-            if (m_family == FunctionFamily::LinearFractional) {
+            if (usesD(m_family)) {
                 const std::optional<double> d = value(WindowBox::Text4);
                 if (!d)
                     return false;
@@ -362,7 +344,7 @@ namespace {
                 if (m_ticked) {
                     if (m_domain.min.value <= 0 || m_domain.max <= 0) {
                         // Back to the window's design minimum and an unrestricted graph.
-                        setText(WindowBox::DfMin, "0,001");
+                        setText(WindowBox::DfMin, designDomainEnds(m_family).first);
                         m_decision.untickDomain = true;
                         return refuse(logarithmDomainMessage(m_domain.min.value <= 0), std::nullopt);
                     }
@@ -396,8 +378,9 @@ namespace {
             std::optional<Message> refusal = GrantedDf(m_params, m_domain.min.value, m_domain.max);
             if (!refusal)
                 return true;
-            setText(WindowBox::DfMin, "-10");
-            setText(WindowBox::DfMax, "10");
+            auto [designMin, designMax] = designDomainEnds(m_family);
+            setText(WindowBox::DfMin, std::move(designMin));
+            setText(WindowBox::DfMax, std::move(designMax));
             m_decision.untickDomain = true;
             return refuse(std::move(*refusal), std::nullopt);
         }
@@ -414,16 +397,12 @@ namespace {
 
 } // namespace
 
-int unitsAcross(FunctionFamily family) { return usesFineScale(family) ? 4 : 20; }
-
 GraphMenuState graphMenuAfterDraw(int shownScaleLevel)
 {
     return GraphMenuState { true, shownScaleLevel != 1, shownScaleLevel != 3, true };
 }
 
 DrawDecision planDraw(const DrawInput& input) { return DrawPlanner(input).run(); }
-
-AfterDrawing afterDrawing(FunctionFamily family) { return afterDraw(family); }
 
 int digitCount(double value)
 {

@@ -3,6 +3,7 @@
 #include "commands/domain_check.h"
 #include "model/domain.h"
 #include "model/family.h"
+#include "model/family_table.h"
 #include "model/message.h"
 #include "model/typing_rules.h"
 
@@ -17,33 +18,6 @@ namespace plotvik {
 // checked and in which order, the refusals, the scale level, the domain of the next plot and what the
 // window does after drawing. The window reads its controls into an input, applies the result it gets
 // back (messages, box texts, ticks, shared state) and calls the plot.
-
-/// Units of x across the canvas passed to the plot: 4 for the power, exponential, logarithm and root
-/// windows, 20 for the others.
-int unitsAcross(FunctionFamily family);
-
-/// How the window's title is refreshed after a drawing.
-enum class TitleUpdate {
-    /// Nothing is done.
-    None,
-    /// The title follows the equation line by itself (linear and linear-fractional windows).
-    FollowsEquationLine,
-    /// `UpdateWindowTitle`.
-    UpdateWindowTitle,
-    /// The logarithm window's `objNameLogarithm`.
-    ObjNameLogarithm,
-};
-
-/// The window's steps after a drawing.
-struct AfterDrawing {
-    TitleUpdate title = TitleUpdate::None;
-    /// `ConvertIndex` on `rov` (raise the exponent, lower the base).
-    bool convertIndex = false;
-    /// `CenterEquationLine`.
-    bool centerEquationLine = false;
-
-    bool operator==(const AfterDrawing&) const = default;
-};
 
 /// The Graph menu items `mnuGraphClear`, `mnuGraphMinus`, `mnuGraphPlus`, `mnuGraphRedraw`.
 struct GraphMenuState {
@@ -125,9 +99,6 @@ struct DrawDecision {
 /// the domain check (wrong-side open end, root minimum below 0) stops the command with the previous
 /// domain kept, so nothing is drawn on a domain the user did not type.
 DrawDecision planDraw(const DrawInput& input);
-
-/// The window's steps after a drawing of the family (the draw command's: title, exponent, centring).
-AfterDrawing afterDrawing(FunctionFamily family);
 
 /// Zoom direction of `ScaleGraf`.
 enum class ZoomStyle { In = 1, Out = 2 };

@@ -44,20 +44,6 @@ WindowBox sweepMaxBox(SweepParameter parameter)
     return kBoxes[rowIndex(parameter)];
 }
 
-bool sweepHasParameter(FunctionFamily family, SweepParameter parameter)
-{
-    switch (family) {
-    case FunctionFamily::Linear:
-        return parameter == SweepParameter::A || parameter == SweepParameter::B;
-    case FunctionFamily::Quadratic:
-        return parameter != SweepParameter::D;
-    case FunctionFamily::LinearFractional:
-        return true;
-    default:
-        return parameter == SweepParameter::A;
-    }
-}
-
 bool sliderCountsTenths(FunctionFamily family, SweepParameter parameter)
 {
     return countsTenths(family) && parameter == SweepParameter::A;
@@ -112,7 +98,7 @@ int sliderBound(FunctionFamily family, const FunctionParams& params)
     };
     include(params.b);
     include(params.c);
-    if (family == FunctionFamily::LinearFractional)
+    if (usesD(family))
         include(params.d);
     // A short slider would make every step jump: at least ±10 units, or ±6 for the base in tenths.
     const double smallest = tenths ? 60 : 10;
@@ -165,8 +151,8 @@ TransferPlan TransferSettings(const TransferInput& input)
     } else {
         plan.domainInfo = "IR";
         if (tenths) {
-            plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "-10" });
-            plan.boxTexts.push_back(BoxText { WindowBox::DfMaxP, "10" });
+            plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, std::string(kDesignEnds.min) });
+            plan.boxTexts.push_back(BoxText { WindowBox::DfMaxP, std::string(kDesignEnds.max) });
         }
     }
     return plan;

@@ -33,11 +33,6 @@ WindowBox sweepValueBox(SweepParameter parameter);
 WindowBox sweepMinBox(SweepParameter parameter);
 WindowBox sweepMaxBox(SweepParameter parameter);
 
-/// True when the family's sweep offers the parameter (its tick box is enabled): A and B for the linear,
-/// A, B, C for the quadratic, A alone for the power, exponential, logarithm and root, all four for the
-/// linear-fractional window. Only the linear-fractional window has the D row at all.
-bool sweepHasParameter(FunctionFamily family, SweepParameter parameter);
-
 /// True when the slider counts tenths of the parameter: the exponential and logarithm A slider.
 bool sliderCountsTenths(FunctionFamily family, SweepParameter parameter);
 

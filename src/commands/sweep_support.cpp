@@ -1,6 +1,7 @@
 #include "commands/sweep_support.h"
 
 #include "commands/command_support.h"
+#include "model/family_table.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 } // namespace
 
-std::size_t rowCount(FunctionFamily family) { return family == FunctionFamily::LinearFractional ? 4 : 3; }
+std::size_t rowCount(FunctionFamily family) { return usesD(family) ? 4 : 3; }
 
 int sliderInt(double value)
 {
@@ -60,7 +61,7 @@ ParamsRead readParams(FunctionFamily family, const std::array<std::string, kSwee
             return { std::nullopt, 2 };
         p.c = *c;
     }
-    if (family == FunctionFamily::LinearFractional) {
+    if (usesD(family)) {
         const double d = sweepValue(t[3]);
         if (std::fabs(d) > kSingleMax)
             return { std::nullopt, 3 };

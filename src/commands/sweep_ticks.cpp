@@ -7,7 +7,8 @@ namespace plotvik {
 
 std::vector<BoxText> parameterUntickResets(SweepParameter parameter)
 {
-    return { BoxText { sweepMinBox(parameter), "-10" }, BoxText { sweepMaxBox(parameter), "10" } };
+    return { BoxText { sweepMinBox(parameter), std::string(kDesignEnds.min) },
+        BoxText { sweepMaxBox(parameter), std::string(kDesignEnds.max) } };
 }
 
 DomainTickPlan parametersDomainClick(FunctionFamily family, bool ticked)
@@ -44,10 +45,10 @@ DomainTickPlan propertiesDomainClick(FunctionFamily family, bool ticked, bool pr
         plan.focus = WindowBox::DfMinP;
     plan.runTreeClick = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
         || family == FunctionFamily::Exponential;
-    if (family == FunctionFamily::Logarithmic)
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "0,001" });
-    if (family == FunctionFamily::Root)
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "0" });
+    // The root and the logarithm start their domain at their own design minimum.
+    const std::string_view designMin = familyFacts(family).designDomain.min;
+    if (designMin != kDesignEnds.min)
+        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, std::string(designMin) });
     return plan;
 }
 

@@ -296,8 +296,9 @@ namespace {
             std::optional<Message> refusal = GrantedDf(m_params, domain.min.value, domain.max);
             if (!refusal)
                 return true;
-            setText(WindowBox::DfMinP, "-10");
-            setText(WindowBox::DfMaxP, "10");
+            auto [designMin, designMax] = designDomainEnds(m_family);
+            setText(WindowBox::DfMinP, std::move(designMin));
+            setText(WindowBox::DfMaxP, std::move(designMax));
             m_plan.untickProperties = true;
             m_plan.untickParameters = true;
             return refuse(std::move(*refusal), std::nullopt);

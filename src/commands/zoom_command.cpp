@@ -17,23 +17,13 @@ namespace {
 
     AfterDrawing afterZoom(FunctionFamily family, float a)
     {
-        switch (family) {
-        case FunctionFamily::Linear:
-        case FunctionFamily::LinearFractional:
-            return { TitleUpdate::FollowsEquationLine, false, true };
-        case FunctionFamily::Quadratic:
-            // a = 0 draws nothing but the plot's own message: the title and the equation line stay.
-            if (a == 0)
-                return {};
-            return { TitleUpdate::UpdateWindowTitle, true, true };
-        case FunctionFamily::Power:
-        case FunctionFamily::Exponential:
-        case FunctionFamily::Root:
-            return { TitleUpdate::UpdateWindowTitle, true, true };
-        case FunctionFamily::Logarithmic:
-            return { TitleUpdate::ObjNameLogarithm, true, true };
-        }
-        return {};
+        // a = 0 draws nothing but the plot's own message: the title and the equation line stay.
+        if (family == FunctionFamily::Quadratic && a == 0)
+            return {};
+        AfterDrawing after = afterDrawing(family);
+        // The zoom converts the index in every window whose title it updates, the root's plain line too.
+        after.convertIndex = after.title != TitleUpdate::FollowsEquationLine;
+        return after;
     }
 
     std::optional<double> zoomParameter(
@@ -51,23 +41,21 @@ namespace {
 
 std::optional<DefaultDomain> zoomDomain(FunctionFamily family, int level)
 {
-    static constexpr std::array<float, 3> kStandard { 10, 100, 1000 };
-    static constexpr std::array<float, 3> kFine { 2, 5, 10 };
-    if (level < 1 || level > 3)
+    const std::array<float, 3>& ends = familyFacts(family).scale.zoomEnds;
+    if (level < 1 || level > static_cast<int>(ends.size()))
         return std::nullopt;
-    const float end = (usesFineScale(family) ? kFine : kStandard)[static_cast<std::size_t>(level - 1)];
+    const float end = ends[static_cast<std::size_t>(level - 1)];
     return DefaultDomain { -end, end };
 }
 
 ZoomPlan planZoom(const ZoomInput& input)
 {
     const FunctionFamily family = input.family;
-    const bool openEnds = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional;
+    const FamilyFacts& facts = familyFacts(family);
     ZoomPlan plan;
     plan.unitsAcross = unitsAcross(family);
     if (input.multiFunctionMode) {
-        // The list windows of these two families redraw the single function at the level it has.
-        if (!openEnds)
+        if (!facts.zoomRedrawsInListMode)
             return plan;
         plan.action = ZoomAction::Draw;
         plan.shownScaleLevel = input.shownScaleLevel;
@@ -118,7 +106,7 @@ ZoomPlan planZoom(const ZoomInput& input)
     domain.min = numberEnd(range.min);
     domain.max = range.max;
     if (!refusal && input.domainTicked) {
-        EndsRead ends = readEnds(openEnds, range, input.domainMinText, input.domainMaxText, boxMin, boxMax);
+        EndsRead ends = readEnds(facts.openEnds.zoom, range, input.domainMinText, input.domainMaxText, boxMin, boxMax);
         if (ends.refusal) {
             refusal = std::move(ends.refusal);
             focus = ends.focus;
@@ -148,7 +136,7 @@ ZoomPlan planZoom(const ZoomInput& input)
     plan.params.a = static_cast<float>(*a);
     plan.params.b = *wholeB;
     plan.params.c = *wholeC;
-    plan.params.d = family == FunctionFamily::LinearFractional ? input.current.d : 0.0f;
+    plan.params.d = usesD(family) ? input.current.d : 0.0f;
     plan.domain = std::move(domain);
     plan.after = afterZoom(family, plan.params.a);
     return plan;

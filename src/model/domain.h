@@ -26,13 +26,17 @@ struct DomainState {
     bool openAbove = false;
 };
 
-/// The domain drawn when no restriction is in force, by scale level: -10..10, -100..100, -1000..1000,
-/// -10000..10000 for the linear, quadratic and linear-fractional families; -5..5, -10..10, -100..100
-/// for the others, which have no level 4 (nullopt there and outside 1..4).
+/// The domain drawn when no restriction is in force, by scale level, symmetric about 0 (the family
+/// table's default ends): -10..10, -100..100, -1000..1000, -10000..10000 on the whole-number scale;
+/// -5..5, -10..10, -100..100 on the fine scale, which has no level 4 (nullopt there and outside the
+/// family's levels).
 struct DefaultDomain {
     float min;
     float max;
 };
 std::optional<DefaultDomain> defaultDomain(FunctionFamily family, int level);
+
+/// The default domain of the level, a level outside the family's levels taking the nearest level's.
+DefaultDomain nearestDefaultDomain(FunctionFamily family, int level);
 
 } // namespace plotvik

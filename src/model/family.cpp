@@ -8,21 +8,9 @@ namespace plotvik {
 
 namespace {
 
-    struct FamilyNames {
-        std::string_view caption;
-        std::string_view english;
-    };
-
     // Index = code - 1.
-    constexpr std::array<FamilyNames, kFamilyCount> kNames { {
-        { "Lineární funkce", "linear" },
-        { "Kvadratická funkce", "quadratic" },
-        { "Mocninná funkce", "power" },
-        { "Exponeciální funkce", "exponential" },
-        { "Logaritmická funkce", "logarithmic" },
-        { "Odmocninná funkce", "root" },
-        { "Lineárně lomená funkce", "linear-fractional" },
-    } };
+    constexpr std::array<std::string_view, kFamilyCount> kEnglishNames { "linear", "quadratic", "power", "exponential",
+        "logarithmic", "root", "linear-fractional" };
 
 } // namespace
 
@@ -33,14 +21,12 @@ std::optional<FunctionFamily> familyFromCode(int code)
     return static_cast<FunctionFamily>(code);
 }
 
-std::string_view familyCaption(FunctionFamily family) { return kNames[familyCode(family) - 1].caption; }
-
-std::string_view familyEnglishName(FunctionFamily family) { return kNames[familyCode(family) - 1].english; }
+std::string_view familyEnglishName(FunctionFamily family) { return kEnglishNames[familyCode(family) - 1]; }
 
 std::optional<FunctionFamily> familyFromEnglishName(std::string_view name)
 {
     for (int code = 1; code <= kFamilyCount; ++code) {
-        if (kNames[code - 1].english == name)
+        if (kEnglishNames[code - 1] == name)
             return static_cast<FunctionFamily>(code);
     }
     return std::nullopt;

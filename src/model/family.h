@@ -25,21 +25,11 @@ std::optional<FunctionFamily> familyFromCode(int code);
 /// The family's code 1..7.
 constexpr int familyCode(FunctionFamily family) { return static_cast<int>(family); }
 
-/// The Czech caption of the family's window, e.g. "Kvadratická funkce".
-std::string_view familyCaption(FunctionFamily family);
-
 /// The English name used on the command line, e.g. "linear-fractional".
 std::string_view familyEnglishName(FunctionFamily family);
 
 /// The family whose English name is `name` (exact, lower case); nullopt when there is none.
 std::optional<FunctionFamily> familyFromEnglishName(std::string_view name);
-
-/// True for the power, exponential, logarithmic and root families, which use the fine (fractional) scale.
-constexpr bool usesFineScale(FunctionFamily family)
-{
-    return family == FunctionFamily::Power || family == FunctionFamily::Exponential
-        || family == FunctionFamily::Logarithmic || family == FunctionFamily::Root;
-}
 
 /// Parameters as the renderer and the analysis receive them. A parameter a family does not use is 0.
 struct FunctionParams {

@@ -1,6 +1,7 @@
 #include "render/plot.h"
 
 #include "model/equation.h"
+#include "model/family_table.h"
 #include "model/parameter_rules.h"
 #include "render/coordinate_system.h"
 #include "render/scale.h"

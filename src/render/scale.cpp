@@ -1,5 +1,7 @@
 #include "render/scale.h"
 
+#include "model/family_table.h"
+
 #include <algorithm>
 
 namespace plotvik {

@@ -1,5 +1,6 @@
 #include "ui/function_window/family_traits.h"
 
+#include "model/family_table.h"
 #include "ui/function_window/window_texts.h"
 
 namespace plotvik {
@@ -8,25 +9,17 @@ namespace {
 
     using namespace texts;
 
-    constexpr std::array<const char*, 3> kWholeScales { scaleBy1, scaleBy10, scaleBy100 };
-    constexpr std::array<const char*, 3> kFineScales { scaleByFifth, scaleByHalf, scaleByOne };
-    /// One grid cell is 1, 10 or 100 units on the whole scales; on the fine scales the read-out divides
+    /// One grid cell is 1, 10 or 100 units on the whole scale; on the fine scale the read-out divides
     /// by 5 cells per unit and counts 1, 2.5 and 5 for the levels' 0.2, 0.5 and 1 per cell.
-    constexpr std::array<double, 3> kWholeReadout { 1, 10, 100 };
-    constexpr std::array<double, 3> kFineReadout { 1, 2.5, 5 };
-    constexpr double kWholeDivisor = 1;
-    constexpr double kFineDivisor = 5;
+    constexpr ScalePresentation kWholeScale { { scaleBy1, scaleBy10, scaleBy100 }, { 1, 10, 100 }, 1 };
+    constexpr ScalePresentation kFineScale { { scaleByFifth, scaleByHalf, scaleByOne }, { 1, 2.5, 5 }, 5 };
     constexpr int kBlink = 150;
     constexpr int kFractionalBlink = 1000;
 
-    constexpr ParameterBox box(WindowBox which, const char* labelName, const char* label, bool inUse)
-    {
-        return ParameterBox { which, labelName, label, inUse };
-    }
-
-    /// The single-parameter families share `text2` and `Text3` as disabled boxes.
-    constexpr ParameterBox kUnusedB = box(WindowBox::Text2, "par_1", parameterB, false);
-    constexpr ParameterBox kUnusedC = box(WindowBox::Text3, "par_6", parameterC, false);
+    constexpr ParameterBox kBoxA { WindowBox::Text1, "par_0", parameterA };
+    /// Every window has `text2` and `Text3`, disabled where the family does not use B or C.
+    constexpr ParameterBox kBoxB { WindowBox::Text2, "par_1", parameterB };
+    constexpr ParameterBox kBoxC { WindowBox::Text3, "par_6", parameterC };
 
     const std::array<FamilyTraits, kFamilyCount> kTraits { {
         {
@@ -35,26 +28,16 @@ namespace {
             .tabCaption = linearTab,
             .tabTooltip = linearTabTip,
             .propertiesTooltip = linearPropertiesTip,
-            .parameters
-            = { box(WindowBox::Text1, "par_0", parameterA, true), box(WindowBox::Text2, "par_1", parameterB, true),
-                box(WindowBox::Text3, "par_6", parameterC, false), std::nullopt },
-            .sweepEnabled = { true, true, false, false },
+            .parameters = { kBoxA, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = linearForm,
             .generalFormCaption = linearForm,
             .equationStyle = EquationStyle::Plain,
-            .titleRule = TitleRule::FollowsEquation,
-            .scaleCaptions = kWholeScales,
-            .readoutMultiplier = kWholeReadout,
-            .readoutDivisor = kWholeDivisor,
             .blinkMilliseconds = kBlink,
-            .listTimerRuns = true,
             .extraBars = ExtraBars::None,
             .movedAxesOption = false,
             .text1RepairsOnFocusLoss = false,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
-            .zoomRedrawsInListMode = true,
-            .gridHeader = gridHeader,
         },
         {
             .family = FunctionFamily::Quadratic,
@@ -62,26 +45,16 @@ namespace {
             .tabCaption = quadraticTab,
             .tabTooltip = quadraticTabTip,
             .propertiesTooltip = quadraticPropertiesTip,
-            .parameters
-            = { box(WindowBox::Text1, "par_0", parameterA, true), box(WindowBox::Text2, "par_1", parameterB, true),
-                box(WindowBox::Text3, "par_6", parameterC, true), std::nullopt },
-            .sweepEnabled = { true, true, true, false },
+            .parameters = { kBoxA, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = quadraticForm,
             .generalFormCaption = quadraticForm,
             .equationStyle = EquationStyle::QuadraticSquare,
-            .titleRule = TitleRule::AfterDrawing,
-            .scaleCaptions = kWholeScales,
-            .readoutMultiplier = kWholeReadout,
-            .readoutDivisor = kWholeDivisor,
             .blinkMilliseconds = kBlink,
-            .listTimerRuns = false,
             .extraBars = ExtraBars::None,
             .movedAxesOption = false,
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = true,
-            .zoomRedrawsInListMode = false,
-            .gridHeader = gridHeader,
         },
         {
             .family = FunctionFamily::Power,
@@ -89,24 +62,16 @@ namespace {
             .tabCaption = powerTab,
             .tabTooltip = powerTabTip,
             .propertiesTooltip = powerPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterSmallN, true), kUnusedB, kUnusedC, std::nullopt },
-            .sweepEnabled = { true, false, false, false },
+            .parameters = { ParameterBox { WindowBox::Text1, "par_0", parameterSmallN }, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = powerFormPanel,
             .generalFormCaption = powerFormCaption,
             .equationStyle = EquationStyle::TypedExponent,
-            .titleRule = TitleRule::AfterDrawing,
-            .scaleCaptions = kFineScales,
-            .readoutMultiplier = kFineReadout,
-            .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
-            .listTimerRuns = true,
             .extraBars = ExtraBars::PowerRays,
             .movedAxesOption = false,
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
-            .zoomRedrawsInListMode = false,
-            .gridHeader = gridHeader,
         },
         {
             .family = FunctionFamily::Exponential,
@@ -114,24 +79,16 @@ namespace {
             .tabCaption = exponentialTab,
             .tabTooltip = exponentialTabTip,
             .propertiesTooltip = exponentialPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterA, true), kUnusedB, kUnusedC, std::nullopt },
-            .sweepEnabled = { true, false, false, false },
+            .parameters = { kBoxA, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = exponentialForm,
             .generalFormCaption = exponentialForm,
             .equationStyle = EquationStyle::ExponentialX,
-            .titleRule = TitleRule::AfterDrawing,
-            .scaleCaptions = kFineScales,
-            .readoutMultiplier = kFineReadout,
-            .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
-            .listTimerRuns = true,
             .extraBars = ExtraBars::None,
             .movedAxesOption = false,
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
-            .zoomRedrawsInListMode = false,
-            .gridHeader = gridHeader,
         },
         {
             .family = FunctionFamily::Logarithmic,
@@ -139,24 +96,16 @@ namespace {
             .tabCaption = logarithmTab,
             .tabTooltip = logarithmTabTip,
             .propertiesTooltip = logarithmPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterA, true), kUnusedB, kUnusedC, std::nullopt },
-            .sweepEnabled = { true, false, false, false },
+            .parameters = { kBoxA, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = logarithmForm,
             .generalFormCaption = logarithmForm,
             .equationStyle = EquationStyle::LogarithmBase,
-            .titleRule = TitleRule::Logarithm,
-            .scaleCaptions = kFineScales,
-            .readoutMultiplier = kFineReadout,
-            .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
-            .listTimerRuns = true,
             .extraBars = ExtraBars::None,
             .movedAxesOption = false,
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = false,
             .canvasClickNeedsA = false,
-            .zoomRedrawsInListMode = false,
-            .gridHeader = gridHeader,
         },
         {
             .family = FunctionFamily::Root,
@@ -164,24 +113,16 @@ namespace {
             .tabCaption = rootTab,
             .tabTooltip = rootTabTip,
             .propertiesTooltip = rootPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterCapitalN, true), kUnusedB, kUnusedC, std::nullopt },
-            .sweepEnabled = { true, false, false, false },
+            .parameters = { ParameterBox { WindowBox::Text1, "par_0", parameterCapitalN }, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = rootForm,
             .generalFormCaption = rootForm,
             .equationStyle = EquationStyle::Plain,
-            .titleRule = TitleRule::AfterDrawing,
-            .scaleCaptions = kFineScales,
-            .readoutMultiplier = kFineReadout,
-            .readoutDivisor = kFineDivisor,
             .blinkMilliseconds = kBlink,
-            .listTimerRuns = true,
             .extraBars = ExtraBars::PowerRays,
             .movedAxesOption = false,
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
-            .zoomRedrawsInListMode = false,
-            .gridHeader = gridHeader,
         },
         {
             .family = FunctionFamily::LinearFractional,
@@ -189,26 +130,16 @@ namespace {
             .tabCaption = fractionalTab,
             .tabTooltip = fractionalTabTip,
             .propertiesTooltip = fractionalPropertiesTip,
-            .parameters
-            = { box(WindowBox::Text1, "par_0", parameterA, true), box(WindowBox::Text2, "par_1", parameterB, true),
-                box(WindowBox::Text3, "par_6", parameterC, true), box(WindowBox::Text4, "par_7", parameterD, true) },
-            .sweepEnabled = { true, true, true, true },
+            .parameters = { kBoxA, kBoxB, kBoxC, ParameterBox { WindowBox::Text4, "par_7", parameterD } },
             .generalFormPanel = fractionalForm,
             .generalFormCaption = fractionalForm,
             .equationStyle = EquationStyle::Plain,
-            .titleRule = TitleRule::FollowsEquation,
-            .scaleCaptions = kWholeScales,
-            .readoutMultiplier = kWholeReadout,
-            .readoutDivisor = kWholeDivisor,
             .blinkMilliseconds = kFractionalBlink,
-            .listTimerRuns = true,
             .extraBars = ExtraBars::FractionalAxes,
             .movedAxesOption = true,
             .text1RepairsOnFocusLoss = false,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
-            .zoomRedrawsInListMode = true,
-            .gridHeader = gridHeaderWithD,
         },
     } };
 
@@ -218,5 +149,12 @@ const FamilyTraits& familyTraits(FunctionFamily family)
 {
     return kTraits[static_cast<std::size_t>(familyCode(family) - 1)];
 }
+
+const ScalePresentation& scalePresentation(FunctionFamily family)
+{
+    return usesFineScale(family) ? kFineScale : kWholeScale;
+}
+
+const char* listGridHeader(FunctionFamily family) { return usesD(family) ? gridHeaderWithD : gridHeader; }
 
 } // namespace plotvik

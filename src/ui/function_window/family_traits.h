@@ -17,8 +17,6 @@ struct ParameterBox {
     /// The label's `objectName` and its caption.
     const char* labelName;
     const char* label;
-    /// In use by the family (unused boxes are disabled with their labels).
-    bool inUse;
 };
 
 /// How the window raises the exponent or lowers the base of its equation line after drawing.
@@ -35,16 +33,6 @@ enum class EquationStyle {
     LogarithmBase,
 };
 
-/// How the window title follows a drawing.
-enum class TitleRule {
-    /// Frame caption & " : [" & equation & "]" after the drawing.
-    AfterDrawing,
-    /// The same, whenever the equation line changes.
-    FollowsEquation,
-    /// The logarithm's own title: the start of the equation and the typed base.
-    Logarithm,
-};
-
 /// The value-range bars a window has besides `Picture1` and `Picture2`.
 enum class ExtraBars {
     None,
@@ -55,8 +43,9 @@ enum class ExtraBars {
     FractionalAxes,
 };
 
-/// Everything that differs between the seven function windows, one row per family. No other place of
-/// the window lists families.
+/// How the seven function windows present their family, one row per family. No other place of the
+/// window lists families; what a family is (parameters in use, scale, domains, sweep rows, steps after
+/// drawing) the window reads from the family table.
 struct FamilyTraits {
     FunctionFamily family;
     /// The window's `objectName` ("frmQuadratic", ...).
@@ -64,23 +53,16 @@ struct FamilyTraits {
     const char* tabCaption;
     const char* tabTooltip;
     const char* propertiesTooltip;
-    /// `text1`, `text2`, `Text3` and, for the linear-fractional family only, `Text4`.
+    /// `text1`, `text2`, `Text3` and, for the linear-fractional family only, `Text4`; the boxes of
+    /// parameters the family does not use are disabled with their labels.
     std::array<std::optional<ParameterBox>, 4> parameters;
-    /// The sweep rows A..D that can be ticked.
-    std::array<bool, 4> sweepEnabled;
-    /// The general form after the frame caption, in status panel 4 and in the window caption.
+    /// The general form after the frame caption, in status panel 4 and in the window caption; only the
+    /// power's two differ (" : [x ^ n]" against " : [x ^n]").
     const char* generalFormPanel;
     const char* generalFormCaption;
     EquationStyle equationStyle;
-    TitleRule titleRule;
-    /// Captions of the list scale options `meritko` 0..2.
-    std::array<const char*, 3> scaleCaptions;
-    /// The pointer read-out: multiplier at levels 1..3 and divisor.
-    std::array<double, 3> readoutMultiplier;
-    double readoutDivisor;
-    /// The list blink `tmrHighlight` and whether the list command timer `Timer1` runs.
+    /// The list blink `tmrHighlight`.
     int blinkMilliseconds;
-    bool listTimerRuns;
     ExtraBars extraBars;
     /// The linear-fractional window's "show the moved axes" box.
     bool movedAxesOption;
@@ -90,14 +72,24 @@ struct FamilyTraits {
     bool bareSurfaceClearsReadout;
     /// The quadratic window ignores canvas clicks while a = 0.
     bool canvasClickNeedsA;
-    /// The linear and linear-fractional windows zoom with the current parameters even in list mode.
-    bool zoomRedrawsInListMode;
-    /// The list grid's column-format string.
-    const char* gridHeader;
 };
 
 /// The row of a family.
 const FamilyTraits& familyTraits(FunctionFamily family);
+
+/// How a window presents its scale, whole-number or fine as the family table says.
+struct ScalePresentation {
+    /// Captions of the list scale options `meritko` 0..2.
+    std::array<const char*, 3> captions;
+    /// The pointer read-out: multiplier at levels 1..3 and divisor.
+    std::array<double, 3> readoutMultiplier;
+    double readoutDivisor;
+};
+
+const ScalePresentation& scalePresentation(FunctionFamily family);
+
+/// The list grid's column-format string, with a column for D where the family uses it.
+const char* listGridHeader(FunctionFamily family);
 
 /// The list command timer's period in milliseconds (every window alike).
 inline constexpr int kListTimerMilliseconds = 100;

@@ -3,6 +3,7 @@
 
 #include "ui/function_window/function_window.h"
 
+#include "model/family_table.h"
 #include "model/number_text.h"
 #include "render/graph_state.h"
 #include "ui/app_state.h"
@@ -102,7 +103,7 @@ FunctionWindow::FunctionWindow(
     setFont(designFont());
     buildControls();
     resize(toPixels(kDesignWidth), toPixels(kDesignHeight));
-    if (m_traits.titleRule == TitleRule::FollowsEquation)
+    if (familyFacts(family).afterDrawing.title == TitleUpdate::FollowsEquationLine)
         connect(m_equation, &QTextEdit::textChanged, this, [this] { updateWindowTitle(); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { onTabChanged(index); });
     connectSweep();
@@ -127,6 +128,12 @@ void FunctionWindow::setFrameCaption(const QString& caption)
 {
     m_frameCaption = caption;
     m_panels[0]->setTitle(caption);
+}
+
+void FunctionWindow::showGeneralForm()
+{
+    m_shell.panels.setStatusPanel(4, m_frameCaption + windowText(m_traits.generalFormPanel));
+    setWindowTitle(m_frameCaption + windowText(m_traits.generalFormCaption));
 }
 
 void FunctionWindow::saveGraphPicture() { }
@@ -285,8 +292,7 @@ void FunctionWindow::activate()
     if (!m_equation->text().isEmpty()) {
         drawCommand();
     } else {
-        m_shell.panels.setStatusPanel(4, m_frameCaption + windowText(m_traits.generalFormPanel));
-        setWindowTitle(m_frameCaption + windowText(m_traits.generalFormCaption));
+        showGeneralForm();
     }
     m_shell.windows.functionWindowActivated();
 }
@@ -371,14 +377,15 @@ void FunctionWindow::onCanvasMove(QMouseEvent* event)
     const int markerSide = std::max(1, toPixels(kMarkerSide));
     m_marker->setGeometry(static_cast<int>(position.x()), static_cast<int>(position.y()), markerSide, markerSide);
 
+    const ScalePresentation& scale = scalePresentation(m_family);
     const int level = m_state.graph.shownScaleLevel;
     if (level >= 1 && level <= 3)
-        m_readoutMultiplier = m_traits.readoutMultiplier[static_cast<std::size_t>(level - 1)];
+        m_readoutMultiplier = scale.readoutMultiplier[static_cast<std::size_t>(level - 1)];
     const double unit = m_canvas->width() / kReadoutUnitsAcross;
     if (!(unit > 0))
         return;
-    const double x = m_readoutMultiplier * (pointerX - m_canvasCentre) / unit / m_traits.readoutDivisor;
-    const double y = m_readoutMultiplier * (m_canvasCentre - pointerY) / unit / m_traits.readoutDivisor;
+    const double x = m_readoutMultiplier * (pointerX - m_canvasCentre) / unit / scale.readoutDivisor;
+    const double y = m_readoutMultiplier * (m_canvasCentre - pointerY) / unit / scale.readoutDivisor;
     m_shell.panels.setStatusPanel(1, windowText(texts::readoutX) + QString::fromStdString(formatFixed(x, 3, 2)));
     m_shell.panels.setStatusPanel(2, windowText(texts::readoutY) + QString::fromStdString(formatFixed(y, 3, 2)));
 }

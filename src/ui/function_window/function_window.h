@@ -48,8 +48,9 @@ class NumberBoxFilter;
 class RangeBar;
 
 /// The document window of one family: parameters, graph, properties. One class serves all seven
-/// families; what differs is data of the family's traits (`familyTraits`), and the rules of the commands
-/// come from the core (`planDraw`, `planZoom`, `CheckOwnDf`, the typing rules).
+/// families; what differs is data: the family's facts from the core's family table (`familyFacts`), its
+/// presentation from the traits (`familyTraits`). The rules of the commands come from the core
+/// (`planDraw`, `planZoom`, `CheckOwnDf`, the typing rules).
 ///
 /// Controls carry the names readers know them by as `objectName`: "text1", "Command2", "graf1", "rov",
 /// "tbsLinear", "TreeView1", ... Elements of a control array are named with their index after an
@@ -69,6 +70,8 @@ public:
     /// The caption of the parameters frame, e.g. "Kvadratická funkce : 1"; the window title is built from it.
     QString frameCaption() const { return m_frameCaption; }
     void setFrameCaption(const QString& caption);
+    /// Shows the family's general form after the frame caption, in status panel 4 and in the window title.
+    void showGeneralForm();
 
     /// Writes the window's graph to a picture file the user chooses; nothing happens without a graph.
     void saveGraphPicture();

@@ -1,7 +1,8 @@
 // Building the controls and menus of a function window. Every control gets the name readers know it by;
-// what differs between the families comes from the family's traits.
+// what differs between the families comes from the family table and the family's traits.
 
 #include "commands/domain_check.h"
+#include "model/family_table.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
@@ -189,14 +190,15 @@ void FunctionWindow::buildParametersPanel()
     auto* parameters = new QGridLayout;
     parameters->setSpacing(kTightSpacing);
     int row = 0;
-    for (const std::optional<ParameterBox>& parameter : m_traits.parameters) {
+    for (std::size_t i = 0; i < m_traits.parameters.size(); ++i) {
+        const std::optional<ParameterBox>& parameter = m_traits.parameters[i];
         if (!parameter)
             continue;
         QLabel* label = borderedLabel(parameter->labelName, windowText(parameter->label), panel);
         QLineEdit* edit = addBox(parameter->box, panel);
         edit->setAlignment(Qt::AlignRight);
-        label->setEnabled(parameter->inUse);
-        edit->setEnabled(parameter->inUse);
+        label->setEnabled(usesParameter(m_family, i));
+        edit->setEnabled(usesParameter(m_family, i));
         parameters->addWidget(label, row, 0);
         parameters->addWidget(edit, row, 1);
         ++row;
@@ -308,14 +310,14 @@ QWidget* FunctionWindow::buildSweepFrame()
     } };
     static constexpr std::array<const char*, 4> kLabels { texts::parameterA, texts::parameterB, texts::parameterC,
         texts::parameterD };
-    // The fourth row belongs to the linear-fractional window only.
-    const std::size_t rows = m_traits.parameters[3] ? 4 : 3;
+    // The fourth row belongs to the family with a D only.
+    const std::size_t rows = usesD(m_family) ? 4 : 3;
     int line = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const SweepRow& row = kRows[i];
         auto* tick = new QCheckBox(windowText(row.caption), frame);
         tick->setObjectName(QString::fromLatin1(row.tick));
-        tick->setEnabled(m_traits.sweepEnabled[i]);
+        tick->setEnabled(usesParameter(m_family, i));
         m_sweepTicks[i] = tick;
         layout->addWidget(tick, line, 0, 1, 4);
         ++line;
@@ -340,8 +342,8 @@ QWidget* FunctionWindow::buildSweepFrame()
         value->setText(QStringLiteral("0"));
         layout->addWidget(value, line, 3);
         ++line;
-        min->setText(QStringLiteral("-10"));
-        max->setText(QStringLiteral("10"));
+        min->setText(QString::fromUtf8(QByteArrayView(kDesignEnds.min)));
+        max->setText(QString::fromUtf8(QByteArrayView(kDesignEnds.max)));
         for (QWidget* control : std::initializer_list<QWidget*> { min, max, slider, value })
             control->setEnabled(false);
     }
@@ -480,7 +482,7 @@ void FunctionWindow::buildListPanel()
 
     auto* grid = new QTableWidget(1, 0, m_listPanel);
     grid->setObjectName(QStringLiteral("Fgrid"));
-    const QList<GridColumn> columns = gridColumns(QString::fromUtf8(m_traits.gridHeader));
+    const QList<GridColumn> columns = gridColumns(QString::fromUtf8(listGridHeader(m_family)));
     grid->setColumnCount(static_cast<int>(columns.size()));
     grid->setRowCount(0);
     for (int i = 0; i < columns.size(); ++i) {
@@ -519,7 +521,8 @@ void FunctionWindow::buildListPanel()
 
     auto* options = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(windowText(m_traits.scaleCaptions[static_cast<std::size_t>(i)]), m_listPanel);
+        auto* option = new QRadioButton(
+            windowText(scalePresentation(m_family).captions[static_cast<std::size_t>(i)]), m_listPanel);
         option->setObjectName(QStringLiteral("meritko_%1").arg(i));
         m_scaleOptions[static_cast<std::size_t>(i)] = option;
         options->addWidget(option);

@@ -1,6 +1,7 @@
 #include "render/plot.h"
 
 #include "model/equation.h"
+#include "model/family_table.h"
 #include "render/recording_canvas.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ namespace {
         r.xMin = xMin;
         r.xMax = xMax;
         r.level = level;
-        r.unitsAcross = usesFineScale(family) ? 4 : 20;
+        r.unitsAcross = unitsAcross(family);
         return r;
     }
 
