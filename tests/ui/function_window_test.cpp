@@ -459,7 +459,7 @@ private slots:
         QVERIFY(!child<QAction>(*window, "mnuGraphPlus")->isEnabled());
         QCOMPARE(child<QLabel>(*window, "vrchol")->text(), vertex);
         QVERIFY(!equation(*window).isEmpty());
-        const TickLabelArray& labels = child<GraphCanvas>(*window, "graf1")->popisek();
+        const TickLabelArray& labels = child<GraphCanvas>(*window, "graf1")->tickLabels();
         for (int i = 1; i < TickLabelArray::kCount; ++i)
             QVERIFY(!labels.items[static_cast<std::size_t>(i)] || !labels.items[static_cast<std::size_t>(i)]->visible);
     }

@@ -277,7 +277,7 @@ void FunctionWindow::activate()
     updateCanvasCentre();
     m_state.graph.listScaleLevel = 1;
     m_canvas->setBackground(m_state.colours[BackgroundColour]);
-    m_canvas->popisek().templateLabel().colour = m_state.colours[LabelColour];
+    m_canvas->tickLabels().templateLabel().colour = m_state.colours[LabelColour];
     m_viewToolbar->setChecked(m_shell.toolbarShown());
     m_viewStatusBar->setChecked(m_shell.statusBarShown());
     formResize();
