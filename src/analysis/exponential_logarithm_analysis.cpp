@@ -1,8 +1,9 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
+#include "analysis/single_precision.h"
 
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 namespace plotvik::analysis {
@@ -21,22 +22,8 @@ namespace {
         return Trend::None;
     }
 
-    // Keeps a value in single precision as the shown end values are; a value beyond the single range
-    // becomes infinite (and so is never shown) instead of relying on an out-of-range conversion.
-    float toSingle(double value)
-    {
-        if (std::isnan(value))
-            return std::numeric_limits<float>::quiet_NaN();
-        if (std::fabs(value) > std::numeric_limits<float>::max())
-            return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-        return static_cast<float>(value);
-    }
-
     // The end values are shown rounded to three places of their decimal form, so 0,0625 reads 0,062.
     Piece shownEnd(double value) { return exactRounded(value, 3); }
-
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
 
     // The ends of a restricted domain and the function's values there.
     struct RestrictedEnds {
@@ -53,7 +40,7 @@ namespace {
         const Piece y1 = shownEnd(ends.e1);
         const Piece y2 = shownEnd(ends.e2);
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::oborhodnot, increasing ? closed(y1, y2) : closed(y2, y1));
+        out.text(slot::oborhodnot, increasing ? interval(y1, y2) : interval(y2, y1));
         out.text(slot::lblHFmin, increasing ? y1 : y2);
         out.text(slot::lblHFmax, increasing ? y2 : y1);
         out.text(slot::lblMin, increasing ? point(x1, y1) : point(x2, y2));
@@ -102,14 +89,14 @@ void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
 
     const RestrictedEnds ends { request.dfMin, request.dfMax, std::pow(static_cast<double>(a), request.dfMin),
         toSingle(std::pow(static_cast<double>(a), request.dfMax)) };
-    out.text(slot::defobor, closed(single(ends.dfMin), single(ends.dfMax)));
+    out.text(slot::defobor, interval(single(ends.dfMin), single(ends.dfMax)));
     writeRestrictedValues(ends, restrictedTrend, out);
     if (restrictedTrend == Trend::Increasing) {
-        out.text(slot::lblHFinfo, closed(exactRounded(ends.e1, 5), exactRounded(ends.e2, 5)));
-        out.text(slot::lblDFinfo, closed(exactRounded(ends.dfMin, 5), exactRounded(ends.dfMax, 5)));
+        out.text(slot::lblHFinfo, interval(exactRounded(ends.e1, 5), exactRounded(ends.e2, 5)));
+        out.text(slot::lblDFinfo, interval(exactRounded(ends.dfMin, 5), exactRounded(ends.dfMax, 5)));
     } else {
-        out.text(slot::lblHFinfo, closed(shownEnd(ends.e2), shownEnd(ends.e1)));
-        out.text(slot::lblDFinfo, closed(single(ends.dfMin), single(ends.dfMax)));
+        out.text(slot::lblHFinfo, interval(shownEnd(ends.e2), shownEnd(ends.e1)));
+        out.text(slot::lblDFinfo, interval(single(ends.dfMin), single(ends.dfMax)));
         out.text(slot::vlastnosti, texts::kExpBoundedDecreasingSummary);
     }
 }
@@ -147,12 +134,12 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
     const double lnBase = std::log(static_cast<double>(a));
     const RestrictedEnds ends { request.dfMin, request.dfMax, std::log(static_cast<double>(request.dfMin)) / lnBase,
         toSingle(std::log(static_cast<double>(request.dfMax)) / lnBase) };
-    const Piece domain = closed(single(ends.dfMin), single(ends.dfMax));
+    const Piece domain = interval(single(ends.dfMin), single(ends.dfMax));
     out.text(slot::defobor, domain);
     out.text(slot::lblDFinfo, domain);
     const Piece y1 = shownEnd(ends.e1);
     const Piece y2 = shownEnd(ends.e2);
-    out.text(slot::lblHFinfo, increasing ? closed(y1, y2) : closed(y2, y1));
+    out.text(slot::lblHFinfo, increasing ? interval(y1, y2) : interval(y2, y1));
     writeRestrictedValues(ends, trend, out);
     out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
     out.text(slot::vlastnosti,

@@ -1,4 +1,5 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
 
 #include <cmath>
@@ -51,8 +52,6 @@ namespace {
         return Trend::Undecided;
     }
 
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
     Piece realsWithout(const Piece& value) { return join(texts::kRealsWithoutOpening, value, "}"); }
     Piece asymptotes(const Piece& x0, const Piece& y0)
     {
@@ -73,8 +72,7 @@ namespace {
         out.text(slot::vlastnosti,
             join(texts::kHyperbola, texts::kLineBreak, texts::kUnboundedBothWays, texts::kLineBreak, texts::kIsOneToOne,
                 texts::kLineBreak, asymptotes(x0, y0)));
-        const Piece branches
-            = join("(", texts::kMinusInfinity, " ; ", x0, ") + (", x0, " ; ", texts::kPlusInfinity, ")");
+        const Piece branches = twoPieces(fromMinusInfinity(x0, IntervalEnd::Open), toInfinity(x0, IntervalEnd::Open));
         const bool increasing = trend == Trend::Increasing;
         out.text(slot::rost, increasing ? branches : Piece(texts::kIsNot));
         out.text(slot::klesajici, increasing ? Piece(texts::kIsNot) : branches);
@@ -91,7 +89,7 @@ namespace {
         const Piece y0 = single(h.y0);
         const Piece low = single(dfMin);
         const Piece high = single(dfMax);
-        const Piece domain = join(closed(low, high), " \\ {", x0, "}");
+        const Piece domain = join(interval(low, high), " \\ {", x0, "}");
         out.text(slot::defobor, domain);
         out.text(slot::lblDFinfo, domain);
         out.show(slot::Picture4, true);
@@ -104,7 +102,8 @@ namespace {
         out.text(slot::vlastnosti,
             join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kUnboundedBothWays, texts::kLineBreak,
                 texts::kIsOneToOne, texts::kLineBreak, asymptotes(x0, y0)));
-        const Piece branches = join("<", low, " ; ", x0, ") + (", x0, " ; ", high, ">");
+        const Piece branches = twoPieces(
+            interval(low, x0, IntervalEnd::Closed, IntervalEnd::Open), interval(x0, high, IntervalEnd::Open));
         const bool increasing = trend == Trend::Increasing;
         out.text(slot::klesajici, increasing ? Piece(texts::kIsNot) : branches);
         out.text(slot::rost, increasing ? branches : Piece(texts::kIsNot));
@@ -130,13 +129,13 @@ namespace {
         }
         const Piece low = single(dfMin);
         const Piece high = single(dfMax);
-        const Piece domain = closed(low, high);
+        const Piece domain = interval(low, high);
         out.text(slot::defobor, domain);
         out.text(slot::lblDFinfo, domain);
         out.show(slot::Picture1, true);
         out.text(slot::labekl, texts::kCentreCaption);
         out.text(slot::vrchol, texts::kHasNone);
-        const Piece range = closed(single(lo), single(hi));
+        const Piece range = interval(single(lo), single(hi));
         out.text(slot::oborhodnot, range);
         out.text(slot::lblHFinfo, range);
         out.text(slot::vlastnosti,

@@ -1,6 +1,8 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
 #include "analysis/quadratic_restricted.h"
+#include "analysis/single_precision.h"
 
 #include <cmath>
 #include <limits>
@@ -24,23 +26,7 @@ namespace {
     }
 
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-    // Keeps a value in single precision as the shown texts do; a value beyond the single range becomes
-    // infinite (and so is never shown) instead of relying on an out-of-range conversion.
-    float toSingle(double value)
-    {
-        if (std::isnan(value))
-            return std::numeric_limits<float>::quiet_NaN();
-        if (std::fabs(value) > std::numeric_limits<float>::max())
-            return static_cast<float>(value < 0 ? -kInfinity : kInfinity);
-        return static_cast<float>(value);
-    }
-
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
-    Piece openBelow(const Piece& high) { return join("(", texts::kMinusInfinity, " ; ", high, ">"); }
-    Piece openAbove(const Piece& low) { return join("<", low, " ; ", texts::kPlusInfinity, ")"); }
     Piece lines(std::string_view first, std::string_view second) { return join(first, texts::kLineBreak, second); }
 
     Piece lineThroughAxisPoint(std::int16_t b, std::string_view secondLine)
@@ -95,7 +81,7 @@ namespace {
     void writeOpenDomain(const PropertiesRequest& request, SlotWriter& out)
     {
         const Piece domain
-            = request.domain.openBelow ? openBelow(single(request.dfMax)) : openAbove(single(request.dfMin));
+            = request.domain.openBelow ? fromMinusInfinity(single(request.dfMax)) : toInfinity(single(request.dfMin));
         out.text(slot::defobor, domain);
         out.text(slot::lblDFinfo, domain);
     }
@@ -114,7 +100,7 @@ namespace {
             out.text(slot::lblHF2, whole(b));
             out.text(slot::oborhodnot, valueSet);
             out.text(slot::lblHFinfo, valueSet);
-            out.text(slot::defobor, closed(single(dfMin), single(dfMax)));
+            out.text(slot::defobor, interval(single(dfMin), single(dfMax)));
             // A domain without one end must not show the level's default end as if the user had typed it.
             if (openEnd)
                 writeOpenDomain(request, out);
@@ -132,17 +118,17 @@ namespace {
 
         out.show(slot::Picture2, false);
         out.text(slot::vlastnosti, lineThroughAxisPoint(b, texts::kLineBounded));
-        out.text(slot::defobor, closed(x1, x2));
+        out.text(slot::defobor, interval(x1, x2));
         if (sign == Sign::Positive) {
-            out.text(slot::oborhodnot, closed(y1, y2));
-            out.text(slot::lblHFinfo, closed(y1, y2));
+            out.text(slot::oborhodnot, interval(y1, y2));
+            out.text(slot::lblHFinfo, interval(y1, y2));
             out.text(slot::lblMin, point(x1, y1));
             out.text(slot::lblMax, point(x2, y2));
             out.text(slot::lblHFmin, y1);
             out.text(slot::lblHFmax, y2);
         } else if (sign == Sign::Negative) {
-            out.text(slot::oborhodnot, closed(y2, y1));
-            out.text(slot::lblHFinfo, closed(y2, y1));
+            out.text(slot::oborhodnot, interval(y2, y1));
+            out.text(slot::lblHFinfo, interval(y2, y1));
             out.text(slot::lblMin, point(x2, y2));
             out.text(slot::lblMax, point(x1, y1));
             out.text(slot::lblHFmin, y2);
@@ -168,12 +154,12 @@ namespace {
         const Piece finiteEnd = openEndIsAbove ? y1 : y2;
         Piece range;
         if (risesTowardsOpenEnd) {
-            range = openAbove(finiteEnd);
+            range = toInfinity(finiteEnd);
             out.text(slot::lblHFmin, finiteEnd);
             out.text(slot::lblHFmax, texts::kPlusInfinity);
             out.text(slot::lblMax, texts::kHasNone);
         } else {
-            range = openBelow(finiteEnd);
+            range = fromMinusInfinity(finiteEnd);
             out.text(slot::lblHFmin, texts::kMinusInfinity);
             out.text(slot::lblHFmax, finiteEnd);
             out.text(slot::lblMin, texts::kHasNone);
@@ -270,7 +256,7 @@ void writeRestrictedQuadratic(
     // The properties tab's short form shows the turning point of the monotonicity as a whole number.
     const Piece xvText = rounded(vertex.x, full ? 3 : 0);
     const Piece yvText = rounded(vertex.y, 3);
-    const Piece wholeDomain = closed(d1Text, d2Text);
+    const Piece wholeDomain = interval(d1Text, d2Text);
 
     if (full)
         out.text(slot::vlastnosti, texts::kFunctionBoundedBothWays);
@@ -278,8 +264,8 @@ void writeRestrictedQuadratic(
     out.text(slot::lblDFinfo, wholeDomain);
 
     const auto writeRange = [&](const Piece& low, const Piece& high) {
-        out.text(slot::oborhodnot, closed(low, high));
-        out.text(slot::lblHFinfo, closed(low, high));
+        out.text(slot::oborhodnot, interval(low, high));
+        out.text(slot::lblHFinfo, interval(low, high));
         if (full)
             out.text(slot::lblHFmin, low);
         out.text(slot::lblHFmax, high);
@@ -304,14 +290,14 @@ void writeRestrictedQuadratic(
         writePoint(slot::vrchol, vertexText);
         if (sign == Sign::Positive) {
             writeRange(yvText, hiText);
-            out.text(slot::rost, closed(xvText, d2Text));
-            out.text(slot::klesajici, closed(d1Text, xvText));
+            out.text(slot::rost, interval(xvText, d2Text));
+            out.text(slot::klesajici, interval(d1Text, xvText));
             writePoint(slot::lblMin, vertexText);
             writePoint(slot::lblMax, endPoint(true));
         } else {
             writeRange(loText, yvText);
-            out.text(slot::rost, closed(d1Text, xvText));
-            out.text(slot::klesajici, closed(xvText, d2Text));
+            out.text(slot::rost, interval(d1Text, xvText));
+            out.text(slot::klesajici, interval(xvText, d2Text));
             writePoint(slot::lblMin, endPoint(false));
             writePoint(slot::lblMax, vertexText);
         }
@@ -363,7 +349,7 @@ void analyseQuadratic(const PropertiesRequest& request, SlotWriter& out)
     const Piece vertexText = vertexPoint(vertex);
     const bool upward = sign == Sign::Positive;
 
-    const Piece range = upward ? openAbove(yv) : openBelow(yv);
+    const Piece range = upward ? toInfinity(yv) : fromMinusInfinity(yv);
     out.text(slot::defobor, texts::kReals);
     out.text(slot::oborhodnot, range);
     out.text(slot::lblHFinfo, range);
@@ -371,8 +357,8 @@ void analyseQuadratic(const PropertiesRequest& request, SlotWriter& out)
     out.text(slot::vlastnosti,
         upward ? lines(texts::kBoundedBelow, texts::kUnboundedAbove)
                : lines(texts::kBoundedAbove, texts::kUnboundedBelow));
-    out.text(slot::rost, upward ? openAbove(xv) : openBelow(xv));
-    out.text(slot::klesajici, upward ? openBelow(xv) : openAbove(xv));
+    out.text(slot::rost, upward ? toInfinity(xv) : fromMinusInfinity(xv));
+    out.text(slot::klesajici, upward ? fromMinusInfinity(xv) : toInfinity(xv));
     out.text(slot::vrchol, vertexText);
     if (upward) {
         out.text(slot::lblMin, vertexText);

@@ -1,5 +1,7 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
+#include "analysis/single_precision.h"
 
 #include "model/number_text.h"
 
@@ -14,17 +16,6 @@ namespace plotvik::analysis {
 namespace {
 
     // ---- numbers ---------------------------------------------------------------------------------------
-
-    // Keeps a value in single precision; a value beyond the single range becomes infinite (and is never
-    // shown) instead of relying on an out-of-range conversion.
-    float toSingle(double value)
-    {
-        if (std::isnan(value))
-            return std::numeric_limits<float>::quiet_NaN();
-        if (std::fabs(value) > std::numeric_limits<float>::max())
-            return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-        return static_cast<float>(value);
-    }
 
     // The decimal a single-precision value prints as: 0.1f is taken as 0,1 and not as the 0,100000001...
     // of its binary value, so rounding it to a few places treats ties the way the user reads them.
@@ -69,9 +60,6 @@ namespace {
         return first.value > second.value ? first : second;
     }
 
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
-
     // Where a restricted domain lies against 0, the turning point and the pole of every power.
     enum class Side { Left, Right, ContainsZero };
 
@@ -108,7 +96,8 @@ namespace {
         {
         }
 
-        Piece domain() const { return closed(min.shown(), max.shown()); }
+        Piece domain() const { return interval(min.shown(), max.shown()); }
+        // The first piece reads without a blank before its semicolon, unlike every other interval text.
         Piece domainWithoutZero() const { return join("<", min.shown(), "; 0) + (0 ; ", max.shown(), ">"); }
         Piece pointAtMin() const { return point(min.r(), e1.r()); }
         Piece pointAtMax() const { return point(max.r(), e2.r()); }
@@ -213,8 +202,8 @@ namespace {
         const Value& low = rising ? d.e1 : d.e2;
         const Value& high = rising ? d.e2 : d.e1;
         auto text = [](const Value& v, Shown how) { return how == Shown::Rounded ? v.r() : v.shown(); };
-        out.text(slot::oborhodnot, closed(text(low, range), text(high, range)));
-        out.text(slot::lblHFinfo, closed(text(low, info), text(high, info)));
+        out.text(slot::oborhodnot, interval(text(low, range), text(high, range)));
+        out.text(slot::lblHFinfo, interval(text(low, info), text(high, info)));
         out.text(slot::lblHFmin, low.shown());
         out.text(slot::lblHFmax, high.shown());
         out.text(slot::lblMin, rising ? d.pointAtMin() : d.pointAtMax());
@@ -231,7 +220,7 @@ namespace {
     void powerPositiveEven(const Ends& d, std::optional<Side> side, SlotWriter& out)
     {
         out.text(slot::defobor, d.domain());
-        out.text(slot::lblDFinfo, closed(d.min.r(), d.max.r()));
+        out.text(slot::lblDFinfo, interval(d.min.r(), d.max.r()));
         if (side == Side::Left || side == Side::Right) {
             const bool rising = side == Side::Right;
             writeMonotonicBranch(d, rising, Shown::Rounded, Shown::Exact, out);
@@ -239,12 +228,12 @@ namespace {
             out.text(slot::vrchol, texts::kHasNoneCapital);
         } else if (side == Side::ContainsZero) {
             const Value hi = higherOf(d.e1, d.e2);
-            out.text(slot::oborhodnot, join("<0 ; ", hi.r(), ">"));
-            out.text(slot::lblHFinfo, join("<0 ; ", hi.shown(), ">"));
+            out.text(slot::oborhodnot, interval("0", hi.r()));
+            out.text(slot::lblHFinfo, interval("0", hi.shown()));
             out.text(slot::lblHFmin, texts::kZero);
             out.text(slot::lblHFmax, hi.shown());
-            out.text(slot::rost, join("(0 ; ", d.max.shown(), ">"));
-            out.text(slot::klesajici, join("<", d.min.shown(), " ; 0)"));
+            out.text(slot::rost, interval("0", d.max.shown(), IntervalEnd::Open));
+            out.text(slot::klesajici, interval(d.min.shown(), "0", IntervalEnd::Closed, IntervalEnd::Open));
             out.text(slot::lblMin, texts::kOrigin);
             // The maximum lies at the end farther from 0; the ends are finite numbers here.
             const bool upperIsFarther = std::fabs(d.dfMax) >= std::fabs(d.dfMin);
@@ -259,14 +248,14 @@ namespace {
     {
         out.text(slot::lblMin, d.pointAtMin());
         out.text(slot::lblMax, d.pointAtMax());
-        out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
+        out.text(slot::oborhodnot, interval(d.e1.r(), d.e2.r()));
         out.text(slot::defobor, d.domain());
         if (side == Side::ContainsZero) {
-            out.text(slot::lblHFinfo, closed(d.e1.r(), d.e2.r()));
+            out.text(slot::lblHFinfo, interval(d.e1.r(), d.e2.r()));
             out.text(slot::lblHFmin, d.e1.r());
             out.text(slot::lblHFmax, d.e2.r());
         } else if (side) {
-            out.text(slot::lblHFinfo, closed(d.e1.shown(), d.e2.shown()));
+            out.text(slot::lblHFinfo, interval(d.e1.shown(), d.e2.shown()));
             out.text(slot::lblHFmin, d.e1.shown());
             out.text(slot::lblHFmax, d.e2.shown());
         }
@@ -290,12 +279,12 @@ namespace {
             const Value lo = lowerOf(d.e1, d.e2);
             out.text(slot::defobor, d.domainWithoutZero());
             out.text(slot::lblDFinfo, d.domainWithoutZero());
-            out.text(slot::oborhodnot, join("<", lo.r(), " ; oo)"));
-            out.text(slot::lblHFinfo, join("<", lo.r(), " ; oo)"));
+            out.text(slot::oborhodnot, toInfinity(lo.r()));
+            out.text(slot::lblHFinfo, toInfinity(lo.r()));
             out.text(slot::lblHFmin, lo.r());
             out.text(slot::lblHFmax, texts::kPlusInfinity);
-            out.text(slot::rost, join("<", d.min.r(), " ; 0)"));
-            out.text(slot::klesajici, join("<0 ; ", d.max.r(), ">"));
+            out.text(slot::rost, interval(d.min.r(), "0", IntervalEnd::Closed, IntervalEnd::Open));
+            out.text(slot::klesajici, interval("0", d.max.r()));
             // The minimum lies at the end with the smaller value; without both values no end can be picked.
             if (!d.e1.isNan() && !d.e2.isNan())
                 out.text(slot::lblMin, d.e1.value >= d.e2.value ? d.pointAtMax() : d.pointAtMin());
@@ -322,10 +311,10 @@ namespace {
             out.text(slot::lblHFmax2, d.e2.r(8));
             out.text(slot::defobor, d.domainWithoutZero());
             out.text(slot::lblDFinfo, d.domainWithoutZero());
-            const Piece range = join("(-oo ; ", d.e1.r(), "> + <", d.e2.r(), " ; oo)");
+            const Piece range = twoPieces(fromMinusInfinity(d.e1.r()), toInfinity(d.e2.r()));
             out.text(slot::oborhodnot, range);
             out.text(slot::lblHFinfo, range);
-            out.text(slot::klesajici, join("<0 ; ", d.max.r(), ">"));
+            out.text(slot::klesajici, interval("0", d.max.r()));
             out.text(slot::lblMin, texts::kHasNoneCapital);
             out.text(slot::lblMax, texts::kHasNoneCapital);
         }
@@ -429,8 +418,8 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
     if (n >= 1) {
         out.text(slot::defobor, d.domain());
         out.text(slot::lblDFinfo, d.domain());
-        out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
-        out.text(slot::lblHFinfo, closed(d.e1.r(), d.e2.r()));
+        out.text(slot::oborhodnot, interval(d.e1.r(), d.e2.r()));
+        out.text(slot::lblHFinfo, interval(d.e1.r(), d.e2.r()));
         out.text(slot::lblHFmin, d.e1.r());
         out.text(slot::lblHFmax, d.e2.r());
         out.text(slot::rost, texts::kWholeDomain);
@@ -438,8 +427,8 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
         out.text(slot::lblMin, point(d.min.shown(), d.e1.r()));
         out.text(slot::vlastnosti, texts::kRootRestrictedSummary);
     } else {
-        out.text(slot::lblHFinfo, closed(d.e1.r(5), d.e2.r(5)));
-        out.text(slot::lblDFinfo, closed(rounded(d.dfMin, 5), rounded(d.dfMax, 5)));
+        out.text(slot::lblHFinfo, interval(d.e1.r(5), d.e2.r(5)));
+        out.text(slot::lblDFinfo, interval(rounded(d.dfMin, 5), rounded(d.dfMax, 5)));
     }
 }
 
