@@ -43,8 +43,8 @@ PropertySlots RestrictedQuadraticRange(
     if (a == 0) {
         // Without a square term there is no vertex to place the domain against; the domain itself is known.
         const analysis::Piece domain = analysis::interval(low.text, high.text);
-        out.text(slot::defobor, domain);
-        out.text(slot::lblDFinfo, domain);
+        out.text(PropertyText::Domain, domain);
+        out.text(PropertyText::DomainInterval, domain);
         return slots;
     }
     const FunctionParams params { static_cast<float>(a), b, c, 0 };
