@@ -1,8 +1,9 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
+#include "analysis/single_precision.h"
 
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 namespace plotvik::analysis {
@@ -21,22 +22,18 @@ namespace {
         return Trend::None;
     }
 
-    // Keeps a value in single precision as the shown end values are; a value beyond the single range
-    // becomes infinite (and so is never shown) instead of relying on an out-of-range conversion.
-    float toSingle(double value)
-    {
-        if (std::isnan(value))
-            return std::numeric_limits<float>::quiet_NaN();
-        if (std::fabs(value) > std::numeric_limits<float>::max())
-            return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-        return static_cast<float>(value);
-    }
-
     // The end values are shown rounded to three places of their decimal form, so 0,0625 reads 0,062.
     Piece shownEnd(double value) { return exactRounded(value, 3); }
 
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
+    // Monotonic on its whole natural domain: no extremes and no vertex.
+    void writeMonotonicOnReals(bool increasing, SlotWriter& out)
+    {
+        out.text(PropertyText::Increasing, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
+        out.text(PropertyText::Decreasing, increasing ? texts::kIsNotCapital : texts::kWholeDomain);
+        out.text(PropertyText::Minimum, texts::kHasNoneCapital);
+        out.text(PropertyText::Maximum, texts::kHasNoneCapital);
+        out.text(PropertyText::Vertex, texts::kHasNoneCapital);
+    }
 
     // The ends of a restricted domain and the function's values there.
     struct RestrictedEnds {
@@ -53,11 +50,11 @@ namespace {
         const Piece y1 = shownEnd(ends.e1);
         const Piece y2 = shownEnd(ends.e2);
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::oborhodnot, increasing ? closed(y1, y2) : closed(y2, y1));
-        out.text(slot::lblHFmin, increasing ? y1 : y2);
-        out.text(slot::lblHFmax, increasing ? y2 : y1);
-        out.text(slot::lblMin, increasing ? point(x1, y1) : point(x2, y2));
-        out.text(slot::lblMax, increasing ? point(x2, y2) : point(x1, y1));
+        out.text(PropertyText::Range, increasing ? interval(y1, y2) : interval(y2, y1));
+        out.text(PropertyText::IntervalBarLow, increasing ? y1 : y2);
+        out.text(PropertyText::IntervalBarHigh, increasing ? y2 : y1);
+        out.text(PropertyText::Minimum, increasing ? point(x1, y1) : point(x2, y2));
+        out.text(PropertyText::Maximum, increasing ? point(x2, y2) : point(x1, y1));
     }
 
 } // namespace
@@ -70,23 +67,19 @@ void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
     const Trend trend = trendOf(a);
     if (trend != Trend::None) {
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::defobor, texts::kRealsTrailingBlank);
-        out.text(slot::oborhodnot, texts::kPositiveReals);
-        out.text(slot::vlastnosti, increasing ? texts::kExpIncreasingSummary : texts::kExpDecreasingSummary);
+        out.text(PropertyText::Domain, texts::kRealsTrailingBlank);
+        out.text(PropertyText::Range, texts::kPositiveReals);
+        out.text(PropertyText::Summary, increasing ? texts::kExpIncreasingSummary : texts::kExpDecreasingSummary);
         // The summary is one long sentence chain, which reads badly centred.
         out.summaryLeftAligned();
-        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
-        out.text(slot::klesajici, increasing ? texts::kIsNotCapital : texts::kWholeDomain);
-        out.text(slot::lblMin, texts::kHasNoneCapital);
-        out.text(slot::lblMax, texts::kHasNoneCapital);
-        out.text(slot::vrchol, texts::kHasNoneCapital);
+        writeMonotonicOnReals(increasing, out);
     }
-    out.text(slot::lblMinP, texts::kMinimumCaption);
-    out.text(slot::lblMaxP, texts::kMaximumCaption);
-    out.text(slot::lblHFmin, texts::kZero);
-    out.text(slot::lblHFmax, texts::kPlusInfinity);
-    out.text(slot::lblHFinfo, texts::kPositiveRealsSpaced);
-    out.text(slot::lblDFinfo, texts::kReals);
+    out.text(PropertyText::MinimumCaption, texts::kMinimumCaption);
+    out.text(PropertyText::MaximumCaption, texts::kMaximumCaption);
+    out.text(PropertyText::IntervalBarLow, texts::kZero);
+    out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
+    out.text(PropertyText::RangeInterval, texts::kPositiveRealsSpaced);
+    out.text(PropertyText::DomainInterval, texts::kReals);
 
     if (!request.ownDomain)
         return;
@@ -102,15 +95,15 @@ void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
 
     const RestrictedEnds ends { request.dfMin, request.dfMax, std::pow(static_cast<double>(a), request.dfMin),
         toSingle(std::pow(static_cast<double>(a), request.dfMax)) };
-    out.text(slot::defobor, closed(single(ends.dfMin), single(ends.dfMax)));
+    out.text(PropertyText::Domain, interval(single(ends.dfMin), single(ends.dfMax)));
     writeRestrictedValues(ends, restrictedTrend, out);
     if (restrictedTrend == Trend::Increasing) {
-        out.text(slot::lblHFinfo, closed(exactRounded(ends.e1, 5), exactRounded(ends.e2, 5)));
-        out.text(slot::lblDFinfo, closed(exactRounded(ends.dfMin, 5), exactRounded(ends.dfMax, 5)));
+        out.text(PropertyText::RangeInterval, interval(exactRounded(ends.e1, 5), exactRounded(ends.e2, 5)));
+        out.text(PropertyText::DomainInterval, interval(exactRounded(ends.dfMin, 5), exactRounded(ends.dfMax, 5)));
     } else {
-        out.text(slot::lblHFinfo, closed(shownEnd(ends.e2), shownEnd(ends.e1)));
-        out.text(slot::lblDFinfo, closed(single(ends.dfMin), single(ends.dfMax)));
-        out.text(slot::vlastnosti, texts::kExpBoundedDecreasingSummary);
+        out.text(PropertyText::RangeInterval, interval(shownEnd(ends.e2), shownEnd(ends.e1)));
+        out.text(PropertyText::DomainInterval, interval(single(ends.dfMin), single(ends.dfMax)));
+        out.text(PropertyText::Summary, texts::kExpBoundedDecreasingSummary);
     }
 }
 
@@ -122,22 +115,18 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
     const Trend trend = trendOf(a);
     const bool increasing = trend == Trend::Increasing;
     if (trend != Trend::None) {
-        out.text(slot::defobor, texts::kPositiveRealsTrailingBlank);
-        out.text(slot::oborhodnot, texts::kReals);
-        out.text(slot::vlastnosti,
+        out.text(PropertyText::Domain, texts::kPositiveRealsTrailingBlank);
+        out.text(PropertyText::Range, texts::kReals);
+        out.text(PropertyText::Summary,
             join(texts::kLogUnbounded, texts::kLineBreak,
                 increasing ? texts::kLogIncreasingThroughPoint : texts::kLogDecreasingThroughPoint, texts::kLineBreak,
                 texts::kLogAsymptote));
-        out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
-        out.text(slot::klesajici, increasing ? texts::kIsNotCapital : texts::kWholeDomain);
-        out.text(slot::lblMin, texts::kHasNoneCapital);
-        out.text(slot::lblMax, texts::kHasNoneCapital);
-        out.text(slot::vrchol, texts::kHasNoneCapital);
+        writeMonotonicOnReals(increasing, out);
     }
-    out.text(slot::lblHFmin, texts::kMinusInfinity);
-    out.text(slot::lblHFmax, texts::kPlusInfinity);
-    out.text(slot::lblHFinfo, texts::kReals);
-    out.text(slot::lblDFinfo, texts::kPositiveRealsSpaced);
+    out.text(PropertyText::IntervalBarLow, texts::kMinusInfinity);
+    out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
+    out.text(PropertyText::RangeInterval, texts::kReals);
+    out.text(PropertyText::DomainInterval, texts::kPositiveRealsSpaced);
 
     // The base 1 (ln 1 = 0) and bases of 0 or below give no logarithm at all: no restricted texts.
     if (!request.ownDomain || trend == Trend::None)
@@ -147,15 +136,15 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
     const double lnBase = std::log(static_cast<double>(a));
     const RestrictedEnds ends { request.dfMin, request.dfMax, std::log(static_cast<double>(request.dfMin)) / lnBase,
         toSingle(std::log(static_cast<double>(request.dfMax)) / lnBase) };
-    const Piece domain = closed(single(ends.dfMin), single(ends.dfMax));
-    out.text(slot::defobor, domain);
-    out.text(slot::lblDFinfo, domain);
+    const Piece domain = interval(single(ends.dfMin), single(ends.dfMax));
+    out.text(PropertyText::Domain, domain);
+    out.text(PropertyText::DomainInterval, domain);
     const Piece y1 = shownEnd(ends.e1);
     const Piece y2 = shownEnd(ends.e2);
-    out.text(slot::lblHFinfo, increasing ? closed(y1, y2) : closed(y2, y1));
+    out.text(PropertyText::RangeInterval, increasing ? interval(y1, y2) : interval(y2, y1));
     writeRestrictedValues(ends, trend, out);
-    out.text(slot::rost, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
-    out.text(slot::vlastnosti,
+    out.text(PropertyText::Increasing, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
+    out.text(PropertyText::Summary,
         join(texts::kLogBounded, texts::kLineBreak, increasing ? texts::kLogIncreasing : texts::kLogDecreasing,
             texts::kLineBreak, texts::kLogAsymptote));
 }

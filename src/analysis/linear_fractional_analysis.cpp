@@ -1,4 +1,5 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
 
 #include <cmath>
@@ -51,8 +52,6 @@ namespace {
         return Trend::Undecided;
     }
 
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
     Piece realsWithout(const Piece& value) { return join(texts::kRealsWithoutOpening, value, "}"); }
     Piece asymptotes(const Piece& x0, const Piece& y0)
     {
@@ -63,25 +62,24 @@ namespace {
     {
         const Piece x0 = single(h.x0);
         const Piece y0 = single(h.y0);
-        out.show(slot::Picture3, true);
-        out.text(slot::lblZeroPoint, y0);
-        out.text(slot::labekl, texts::kCentreCaption);
-        out.text(slot::defobor, realsWithout(x0));
-        out.text(slot::lblDFinfo, realsWithout(x0));
-        out.text(slot::oborhodnot, realsWithout(y0));
-        out.text(slot::lblHFinfo, realsWithout(y0));
-        out.text(slot::vlastnosti,
+        out.show(ValueBar::Punctured, true);
+        out.text(PropertyText::PuncturedBarHole, y0);
+        out.text(PropertyText::VertexCaption, texts::kCentreCaption);
+        out.text(PropertyText::Domain, realsWithout(x0));
+        out.text(PropertyText::DomainInterval, realsWithout(x0));
+        out.text(PropertyText::Range, realsWithout(y0));
+        out.text(PropertyText::RangeInterval, realsWithout(y0));
+        out.text(PropertyText::Summary,
             join(texts::kHyperbola, texts::kLineBreak, texts::kUnboundedBothWays, texts::kLineBreak, texts::kIsOneToOne,
                 texts::kLineBreak, asymptotes(x0, y0)));
-        const Piece branches
-            = join("(", texts::kMinusInfinity, " ; ", x0, ") + (", x0, " ; ", texts::kPlusInfinity, ")");
+        const Piece branches = twoPieces(fromMinusInfinity(x0, IntervalEnd::Open), toInfinity(x0, IntervalEnd::Open));
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::rost, increasing ? branches : Piece(texts::kIsNot));
-        out.text(slot::klesajici, increasing ? Piece(texts::kIsNot) : branches);
-        out.text(slot::vrchol, point(x0, y0));
-        out.text(slot::lblMin, texts::kHasNone);
-        out.text(slot::lblMax, texts::kHasNone);
-        out.solid(slot::shPoint1, true);
+        out.text(PropertyText::Increasing, increasing ? branches : Piece(texts::kIsNot));
+        out.text(PropertyText::Decreasing, increasing ? Piece(texts::kIsNot) : branches);
+        out.text(PropertyText::Vertex, point(x0, y0));
+        out.text(PropertyText::Minimum, texts::kHasNone);
+        out.text(PropertyText::Maximum, texts::kHasNone);
+        out.solid(IntervalBarPoint::Low, true);
     }
 
     // The domain holds both branches: the range is the whole axis but the asymptote's value.
@@ -91,27 +89,28 @@ namespace {
         const Piece y0 = single(h.y0);
         const Piece low = single(dfMin);
         const Piece high = single(dfMax);
-        const Piece domain = join(closed(low, high), " \\ {", x0, "}");
-        out.text(slot::defobor, domain);
-        out.text(slot::lblDFinfo, domain);
-        out.show(slot::Picture4, true);
-        out.text(slot::lblZeroPoint2, y0);
-        out.text(slot::Label13, texts::kMinusInfinity);
-        out.text(slot::Label14, texts::kSignedPlusInfinity);
-        out.text(slot::labekl, texts::kCentreCaption);
-        out.text(slot::oborhodnot, realsWithout(y0));
-        out.text(slot::lblHFinfo, realsWithout(y0));
-        out.text(slot::vlastnosti,
+        const Piece domain = join(interval(low, high), " \\ {", x0, "}");
+        out.text(PropertyText::Domain, domain);
+        out.text(PropertyText::DomainInterval, domain);
+        out.show(ValueBar::AcrossPole, true);
+        out.text(PropertyText::AcrossPoleBarHole, y0);
+        out.text(PropertyText::AcrossPoleBarLeftEnd, texts::kMinusInfinity);
+        out.text(PropertyText::AcrossPoleBarRightEnd, texts::kSignedPlusInfinity);
+        out.text(PropertyText::VertexCaption, texts::kCentreCaption);
+        out.text(PropertyText::Range, realsWithout(y0));
+        out.text(PropertyText::RangeInterval, realsWithout(y0));
+        out.text(PropertyText::Summary,
             join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kUnboundedBothWays, texts::kLineBreak,
                 texts::kIsOneToOne, texts::kLineBreak, asymptotes(x0, y0)));
-        const Piece branches = join("<", low, " ; ", x0, ") + (", x0, " ; ", high, ">");
+        const Piece branches = twoPieces(
+            interval(low, x0, IntervalEnd::Closed, IntervalEnd::Open), interval(x0, high, IntervalEnd::Open));
         const bool increasing = trend == Trend::Increasing;
-        out.text(slot::klesajici, increasing ? Piece(texts::kIsNot) : branches);
-        out.text(slot::rost, increasing ? branches : Piece(texts::kIsNot));
-        out.text(slot::vrchol, point(x0, y0));
-        out.text(slot::lblMin, texts::kHasNone);
-        out.text(slot::lblMax, texts::kHasNone);
-        out.solid(slot::shPoint1, true);
+        out.text(PropertyText::Decreasing, increasing ? Piece(texts::kIsNot) : branches);
+        out.text(PropertyText::Increasing, increasing ? branches : Piece(texts::kIsNot));
+        out.text(PropertyText::Vertex, point(x0, y0));
+        out.text(PropertyText::Minimum, texts::kHasNone);
+        out.text(PropertyText::Maximum, texts::kHasNone);
+        out.solid(IntervalBarPoint::Low, true);
     }
 
     // The domain holds one branch: a bounded, monotonic piece whose extremes lie at the domain ends.
@@ -130,32 +129,32 @@ namespace {
         }
         const Piece low = single(dfMin);
         const Piece high = single(dfMax);
-        const Piece domain = closed(low, high);
-        out.text(slot::defobor, domain);
-        out.text(slot::lblDFinfo, domain);
-        out.show(slot::Picture1, true);
-        out.text(slot::labekl, texts::kCentreCaption);
-        out.text(slot::vrchol, texts::kHasNone);
-        const Piece range = closed(single(lo), single(hi));
-        out.text(slot::oborhodnot, range);
-        out.text(slot::lblHFinfo, range);
-        out.text(slot::vlastnosti,
+        const Piece domain = interval(low, high);
+        out.text(PropertyText::Domain, domain);
+        out.text(PropertyText::DomainInterval, domain);
+        out.show(ValueBar::Interval, true);
+        out.text(PropertyText::VertexCaption, texts::kCentreCaption);
+        out.text(PropertyText::Vertex, texts::kHasNone);
+        const Piece range = interval(single(lo), single(hi));
+        out.text(PropertyText::Range, range);
+        out.text(PropertyText::RangeInterval, range);
+        out.text(PropertyText::Summary,
             join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kBoundedBothWays, texts::kLineBreak,
                 texts::kIsOneToOne));
         if (increasing) {
-            out.text(slot::rost, domain);
-            out.text(slot::klesajici, texts::kIsNot);
-            out.text(slot::lblMin, point(low, single(lo)));
-            out.text(slot::lblMax, point(high, single(hi)));
+            out.text(PropertyText::Increasing, domain);
+            out.text(PropertyText::Decreasing, texts::kIsNot);
+            out.text(PropertyText::Minimum, point(low, single(lo)));
+            out.text(PropertyText::Maximum, point(high, single(hi)));
         } else {
-            out.text(slot::klesajici, domain);
-            out.text(slot::rost, texts::kIsNot);
-            out.text(slot::lblMin, point(high, single(lo)));
-            out.text(slot::lblMax, point(low, single(hi)));
+            out.text(PropertyText::Decreasing, domain);
+            out.text(PropertyText::Increasing, texts::kIsNot);
+            out.text(PropertyText::Minimum, point(high, single(lo)));
+            out.text(PropertyText::Maximum, point(low, single(hi)));
         }
-        out.solid(slot::shPoint1, true);
-        out.text(slot::lblHFmin, threeDecimals(lo));
-        out.text(slot::lblHFmax, threeDecimals(hi));
+        out.solid(IntervalBarPoint::Low, true);
+        out.text(PropertyText::IntervalBarLow, threeDecimals(lo));
+        out.text(PropertyText::IntervalBarHigh, threeDecimals(hi));
     }
 
 } // namespace
@@ -172,8 +171,8 @@ void analyseLinearFractional(const PropertiesRequest& request, SlotWriter& out)
     const Hyperbola h { p.a, static_cast<float>(p.b), c, p.d, -(p.d / c), p.a / c };
     const Trend trend = trendOf(h, p);
 
-    out.show(slot::Picture4, false);
-    out.show(slot::Picture1, false);
+    out.show(ValueBar::AcrossPole, false);
+    out.show(ValueBar::Interval, false);
     if (trend == Trend::Undecided)
         return;
     writeNaturalDomain(h, trend, out);
@@ -187,9 +186,9 @@ void analyseLinearFractional(const PropertiesRequest& request, SlotWriter& out)
     // An asymptote on a domain end (or an end that is not a number) leaves the natural-domain texts.
     if (!inside && !outside)
         return;
-    out.show(slot::Picture3, false);
-    out.text(slot::Label9, texts::kMinusInfinity);
-    out.text(slot::Label11, texts::kSignedPlusInfinity);
+    out.show(ValueBar::Punctured, false);
+    out.text(PropertyText::PuncturedBarLeftEnd, texts::kMinusInfinity);
+    out.text(PropertyText::PuncturedBarRightEnd, texts::kSignedPlusInfinity);
     if (inside)
         writeAsymptoteInside(h, trend, dfMin, dfMax, out);
     else

@@ -1,6 +1,8 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
 #include "analysis/quadratic_restricted.h"
+#include "analysis/single_precision.h"
 
 #include <cmath>
 #include <limits>
@@ -24,23 +26,7 @@ namespace {
     }
 
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-    // Keeps a value in single precision as the shown texts do; a value beyond the single range becomes
-    // infinite (and so is never shown) instead of relying on an out-of-range conversion.
-    float toSingle(double value)
-    {
-        if (std::isnan(value))
-            return std::numeric_limits<float>::quiet_NaN();
-        if (std::fabs(value) > std::numeric_limits<float>::max())
-            return static_cast<float>(value < 0 ? -kInfinity : kInfinity);
-        return static_cast<float>(value);
-    }
-
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
-    Piece openBelow(const Piece& high) { return join("(", texts::kMinusInfinity, " ; ", high, ">"); }
-    Piece openAbove(const Piece& low) { return join("<", low, " ; ", texts::kPlusInfinity, ")"); }
     Piece lines(std::string_view first, std::string_view second) { return join(first, texts::kLineBreak, second); }
 
     Piece lineThroughAxisPoint(std::int16_t b, std::string_view secondLine)
@@ -50,8 +36,8 @@ namespace {
 
     void writeExtremeCaptions(SlotWriter& out)
     {
-        out.text(slot::lblMinP, texts::kMinimumCaption);
-        out.text(slot::lblMaxP, texts::kMaximumCaption);
+        out.text(PropertyText::MinimumCaption, texts::kMinimumCaption);
+        out.text(PropertyText::MaximumCaption, texts::kMaximumCaption);
     }
 
     // ---- linear function y = a·x + b ---------------------------------------------------------------
@@ -60,34 +46,34 @@ namespace {
     {
         const Piece value = whole(b);
         const Piece valueSet = join("{", value, "}");
-        out.show(slot::Picture2, sign == Sign::Zero);
-        out.text(slot::defobor, texts::kReals);
+        out.show(ValueBar::SingleValue, sign == Sign::Zero);
+        out.text(PropertyText::Domain, texts::kReals);
         switch (sign) {
         case Sign::Negative:
         case Sign::Positive:
-            out.text(slot::oborhodnot, texts::kReals);
-            out.text(slot::vlastnosti, lineThroughAxisPoint(b, texts::kLineUnbounded));
-            out.text(slot::rost, sign == Sign::Positive ? texts::kWholeDomain : texts::kIsNot);
-            out.text(slot::klesajici, sign == Sign::Negative ? texts::kWholeDomain : texts::kIsNot);
-            out.text(slot::lblMin, texts::kHasNone);
-            out.text(slot::lblMax, texts::kHasNone);
+            out.text(PropertyText::Range, texts::kReals);
+            out.text(PropertyText::Summary, lineThroughAxisPoint(b, texts::kLineUnbounded));
+            out.text(PropertyText::Increasing, sign == Sign::Positive ? texts::kWholeDomain : texts::kIsNot);
+            out.text(PropertyText::Decreasing, sign == Sign::Negative ? texts::kWholeDomain : texts::kIsNot);
+            out.text(PropertyText::Minimum, texts::kHasNone);
+            out.text(PropertyText::Maximum, texts::kHasNone);
             break;
         case Sign::Zero:
-            out.text(slot::oborhodnot, valueSet);
-            out.text(slot::lblHFinfo, valueSet);
-            out.text(slot::lblHF2, value);
-            out.text(slot::vlastnosti,
+            out.text(PropertyText::Range, valueSet);
+            out.text(PropertyText::RangeInterval, valueSet);
+            out.text(PropertyText::SingleBarValue, value);
+            out.text(PropertyText::Summary,
                 join(texts::kLineParallel, texts::kLineBreak, texts::kConstantThroughPoint, value, "]",
                     texts::kLineBreak, texts::kConstantBounded));
-            out.text(slot::rost, texts::kIsNot);
-            out.text(slot::klesajici, texts::kIsNot);
-            out.text(slot::lblMin, texts::kEveryX);
-            out.text(slot::lblMax, texts::kEveryX);
+            out.text(PropertyText::Increasing, texts::kIsNot);
+            out.text(PropertyText::Decreasing, texts::kIsNot);
+            out.text(PropertyText::Minimum, texts::kEveryX);
+            out.text(PropertyText::Maximum, texts::kEveryX);
             break;
         case Sign::Unknown:
             break;
         }
-        out.text(slot::vrchol, texts::kHasNone);
+        out.text(PropertyText::Vertex, texts::kHasNone);
         writeExtremeCaptions(out);
     }
 
@@ -95,9 +81,9 @@ namespace {
     void writeOpenDomain(const PropertiesRequest& request, SlotWriter& out)
     {
         const Piece domain
-            = request.domain.openBelow ? openBelow(single(request.dfMax)) : openAbove(single(request.dfMin));
-        out.text(slot::defobor, domain);
-        out.text(slot::lblDFinfo, domain);
+            = request.domain.openBelow ? fromMinusInfinity(single(request.dfMax)) : toInfinity(single(request.dfMin));
+        out.text(PropertyText::Domain, domain);
+        out.text(PropertyText::DomainInterval, domain);
     }
 
     void linearRestrictedDomain(const PropertiesRequest& request, Sign sign, SlotWriter& out)
@@ -110,11 +96,11 @@ namespace {
 
         if (sign == Sign::Zero) {
             const Piece valueSet = join("{", whole(b), "}");
-            out.show(slot::Picture2, true);
-            out.text(slot::lblHF2, whole(b));
-            out.text(slot::oborhodnot, valueSet);
-            out.text(slot::lblHFinfo, valueSet);
-            out.text(slot::defobor, closed(single(dfMin), single(dfMax)));
+            out.show(ValueBar::SingleValue, true);
+            out.text(PropertyText::SingleBarValue, whole(b));
+            out.text(PropertyText::Range, valueSet);
+            out.text(PropertyText::RangeInterval, valueSet);
+            out.text(PropertyText::Domain, interval(single(dfMin), single(dfMax)));
             // A domain without one end must not show the level's default end as if the user had typed it.
             if (openEnd)
                 writeOpenDomain(request, out);
@@ -130,23 +116,20 @@ namespace {
         const Piece y1 = single(f1);
         const Piece y2 = single(f2);
 
-        out.show(slot::Picture2, false);
-        out.text(slot::vlastnosti, lineThroughAxisPoint(b, texts::kLineBounded));
-        out.text(slot::defobor, closed(x1, x2));
-        if (sign == Sign::Positive) {
-            out.text(slot::oborhodnot, closed(y1, y2));
-            out.text(slot::lblHFinfo, closed(y1, y2));
-            out.text(slot::lblMin, point(x1, y1));
-            out.text(slot::lblMax, point(x2, y2));
-            out.text(slot::lblHFmin, y1);
-            out.text(slot::lblHFmax, y2);
-        } else if (sign == Sign::Negative) {
-            out.text(slot::oborhodnot, closed(y2, y1));
-            out.text(slot::lblHFinfo, closed(y2, y1));
-            out.text(slot::lblMin, point(x2, y2));
-            out.text(slot::lblMax, point(x1, y1));
-            out.text(slot::lblHFmin, y2);
-            out.text(slot::lblHFmax, y1);
+        out.show(ValueBar::SingleValue, false);
+        out.text(PropertyText::Summary, lineThroughAxisPoint(b, texts::kLineBounded));
+        out.text(PropertyText::Domain, interval(x1, x2));
+        if (sign == Sign::Positive || sign == Sign::Negative) {
+            // A rising line takes its smallest value at the lower end, a falling one at the upper end.
+            const bool rising = sign == Sign::Positive;
+            const Piece& lowest = rising ? y1 : y2;
+            const Piece& highest = rising ? y2 : y1;
+            out.text(PropertyText::Range, interval(lowest, highest));
+            out.text(PropertyText::RangeInterval, interval(lowest, highest));
+            out.text(PropertyText::Minimum, point(rising ? x1 : x2, lowest));
+            out.text(PropertyText::Maximum, point(rising ? x2 : x1, highest));
+            out.text(PropertyText::IntervalBarLow, lowest);
+            out.text(PropertyText::IntervalBarHigh, highest);
         }
         writeExtremeCaptions(out);
 
@@ -154,7 +137,7 @@ namespace {
         const bool bothNegative = dfMin < 0 && dfMax < 0;
         const bool bothPositive = 0 < dfMin && 0 < dfMax;
         if (bothNegative || bothPositive)
-            out.text(slot::vlastnosti, lines(texts::kLineOnly, texts::kLineBounded));
+            out.text(PropertyText::Summary, lines(texts::kLineOnly, texts::kLineBounded));
 
         if (!openEnd)
             return;
@@ -168,25 +151,25 @@ namespace {
         const Piece finiteEnd = openEndIsAbove ? y1 : y2;
         Piece range;
         if (risesTowardsOpenEnd) {
-            range = openAbove(finiteEnd);
-            out.text(slot::lblHFmin, finiteEnd);
-            out.text(slot::lblHFmax, texts::kPlusInfinity);
-            out.text(slot::lblMax, texts::kHasNone);
+            range = toInfinity(finiteEnd);
+            out.text(PropertyText::IntervalBarLow, finiteEnd);
+            out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
+            out.text(PropertyText::Maximum, texts::kHasNone);
         } else {
-            range = openBelow(finiteEnd);
-            out.text(slot::lblHFmin, texts::kMinusInfinity);
-            out.text(slot::lblHFmax, finiteEnd);
-            out.text(slot::lblMin, texts::kHasNone);
+            range = fromMinusInfinity(finiteEnd);
+            out.text(PropertyText::IntervalBarLow, texts::kMinusInfinity);
+            out.text(PropertyText::IntervalBarHigh, finiteEnd);
+            out.text(PropertyText::Minimum, texts::kHasNone);
         }
-        out.text(slot::oborhodnot, range);
-        out.text(slot::lblHFinfo, range);
+        out.text(PropertyText::Range, range);
+        out.text(PropertyText::RangeInterval, range);
         // On a ray the line is bounded on one side only; saying "shora i zdola" there would be false.
         const std::string_view boundedness
             = risesTowardsOpenEnd ? texts::kLineBoundedBelowOnly : texts::kLineBoundedAboveOnly;
         if (bothNegative || bothPositive)
-            out.text(slot::vlastnosti, lines(texts::kLineOnly, boundedness));
+            out.text(PropertyText::Summary, lines(texts::kLineOnly, boundedness));
         else
-            out.text(slot::vlastnosti, lineThroughAxisPoint(b, boundedness));
+            out.text(PropertyText::Summary, lineThroughAxisPoint(b, boundedness));
     }
 
     // ---- quadratic function y = a·x² + b·x + c ----------------------------------------------------
@@ -270,24 +253,24 @@ void writeRestrictedQuadratic(
     // The properties tab's short form shows the turning point of the monotonicity as a whole number.
     const Piece xvText = rounded(vertex.x, full ? 3 : 0);
     const Piece yvText = rounded(vertex.y, 3);
-    const Piece wholeDomain = closed(d1Text, d2Text);
+    const Piece wholeDomain = interval(d1Text, d2Text);
 
     if (full)
-        out.text(slot::vlastnosti, texts::kFunctionBoundedBothWays);
-    out.text(slot::defobor, wholeDomain);
-    out.text(slot::lblDFinfo, wholeDomain);
+        out.text(PropertyText::Summary, texts::kFunctionBoundedBothWays);
+    out.text(PropertyText::Domain, wholeDomain);
+    out.text(PropertyText::DomainInterval, wholeDomain);
 
     const auto writeRange = [&](const Piece& low, const Piece& high) {
-        out.text(slot::oborhodnot, closed(low, high));
-        out.text(slot::lblHFinfo, closed(low, high));
+        out.text(PropertyText::Range, interval(low, high));
+        out.text(PropertyText::RangeInterval, interval(low, high));
         if (full)
-            out.text(slot::lblHFmin, low);
-        out.text(slot::lblHFmax, high);
+            out.text(PropertyText::IntervalBarLow, low);
+        out.text(PropertyText::IntervalBarHigh, high);
     };
     // Extreme points and the vertex belong to the full texts only.
-    const auto writePoint = [&](std::string_view slotName, const Piece& value) {
+    const auto writePoint = [&](PropertyText slot, const Piece& value) {
         if (full)
-            out.text(slotName, value);
+            out.text(slot, value);
     };
     // The domain end with the larger (or smaller) value; the upper end on a tie. Nothing when a
     // value is missing, since then neither end is known to win.
@@ -301,37 +284,37 @@ void writeRestrictedQuadratic(
     const Position position = positionOf(d1, d2, vertex.x);
     switch (position) {
     case Position::ContainsVertex:
-        writePoint(slot::vrchol, vertexText);
+        writePoint(PropertyText::Vertex, vertexText);
         if (sign == Sign::Positive) {
             writeRange(yvText, hiText);
-            out.text(slot::rost, closed(xvText, d2Text));
-            out.text(slot::klesajici, closed(d1Text, xvText));
-            writePoint(slot::lblMin, vertexText);
-            writePoint(slot::lblMax, endPoint(true));
+            out.text(PropertyText::Increasing, interval(xvText, d2Text));
+            out.text(PropertyText::Decreasing, interval(d1Text, xvText));
+            writePoint(PropertyText::Minimum, vertexText);
+            writePoint(PropertyText::Maximum, endPoint(true));
         } else {
             writeRange(loText, yvText);
-            out.text(slot::rost, closed(d1Text, xvText));
-            out.text(slot::klesajici, closed(xvText, d2Text));
-            writePoint(slot::lblMin, endPoint(false));
-            writePoint(slot::lblMax, vertexText);
+            out.text(PropertyText::Increasing, interval(d1Text, xvText));
+            out.text(PropertyText::Decreasing, interval(xvText, d2Text));
+            writePoint(PropertyText::Minimum, endPoint(false));
+            writePoint(PropertyText::Maximum, vertexText);
         }
         break;
     case Position::RightOfVertex:
     case Position::LeftOfVertex:
-        writePoint(slot::vrchol, Piece(std::string(texts::kHasNone)));
+        writePoint(PropertyText::Vertex, Piece(std::string(texts::kHasNone)));
         writeRange(loText, hiText);
         // Right of the vertex an upward parabola rises and a downward one falls; left of it the
         // other way round.
         if ((position == Position::RightOfVertex) == (sign == Sign::Positive)) {
-            out.text(slot::rost, wholeDomain);
-            out.text(slot::klesajici, texts::kIsNot);
-            writePoint(slot::lblMin, point(d1Text, loText));
-            writePoint(slot::lblMax, point(d2Text, hiText));
+            out.text(PropertyText::Increasing, wholeDomain);
+            out.text(PropertyText::Decreasing, texts::kIsNot);
+            writePoint(PropertyText::Minimum, point(d1Text, loText));
+            writePoint(PropertyText::Maximum, point(d2Text, hiText));
         } else {
-            out.text(slot::rost, texts::kIsNot);
-            out.text(slot::klesajici, wholeDomain);
-            writePoint(slot::lblMin, point(d2Text, loText));
-            writePoint(slot::lblMax, point(d1Text, hiText));
+            out.text(PropertyText::Increasing, texts::kIsNot);
+            out.text(PropertyText::Decreasing, wholeDomain);
+            writePoint(PropertyText::Minimum, point(d2Text, loText));
+            writePoint(PropertyText::Maximum, point(d1Text, hiText));
         }
         break;
     case Position::Unknown:
@@ -363,25 +346,25 @@ void analyseQuadratic(const PropertiesRequest& request, SlotWriter& out)
     const Piece vertexText = vertexPoint(vertex);
     const bool upward = sign == Sign::Positive;
 
-    const Piece range = upward ? openAbove(yv) : openBelow(yv);
-    out.text(slot::defobor, texts::kReals);
-    out.text(slot::oborhodnot, range);
-    out.text(slot::lblHFinfo, range);
-    out.text(upward ? slot::lblHFmin : slot::lblHFmax, yv);
-    out.text(slot::vlastnosti,
+    const Piece range = upward ? toInfinity(yv) : fromMinusInfinity(yv);
+    out.text(PropertyText::Domain, texts::kReals);
+    out.text(PropertyText::Range, range);
+    out.text(PropertyText::RangeInterval, range);
+    out.text(upward ? PropertyText::IntervalBarLow : PropertyText::IntervalBarHigh, yv);
+    out.text(PropertyText::Summary,
         upward ? lines(texts::kBoundedBelow, texts::kUnboundedAbove)
                : lines(texts::kBoundedAbove, texts::kUnboundedBelow));
-    out.text(slot::rost, upward ? openAbove(xv) : openBelow(xv));
-    out.text(slot::klesajici, upward ? openBelow(xv) : openAbove(xv));
-    out.text(slot::vrchol, vertexText);
+    out.text(PropertyText::Increasing, upward ? toInfinity(xv) : fromMinusInfinity(xv));
+    out.text(PropertyText::Decreasing, upward ? fromMinusInfinity(xv) : toInfinity(xv));
+    out.text(PropertyText::Vertex, vertexText);
     if (upward) {
-        out.text(slot::lblMin, vertexText);
-        out.text(slot::lblMax, texts::kHasNone);
-        out.solid(slot::shPoint1, true);
+        out.text(PropertyText::Minimum, vertexText);
+        out.text(PropertyText::Maximum, texts::kHasNone);
+        out.solid(IntervalBarPoint::Low, true);
     } else {
-        out.text(slot::lblMin, texts::kHasNone);
-        out.text(slot::lblMax, vertexText);
-        out.solid(slot::shPoint2, true);
+        out.text(PropertyText::Minimum, texts::kHasNone);
+        out.text(PropertyText::Maximum, vertexText);
+        out.solid(IntervalBarPoint::High, true);
     }
     writeExtremeCaptions(out);
 

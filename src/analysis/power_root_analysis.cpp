@@ -1,5 +1,7 @@
 #include "analysis/family_analysis.h"
+#include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
+#include "analysis/single_precision.h"
 
 #include "model/number_text.h"
 
@@ -14,17 +16,6 @@ namespace plotvik::analysis {
 namespace {
 
     // ---- numbers ---------------------------------------------------------------------------------------
-
-    // Keeps a value in single precision; a value beyond the single range becomes infinite (and is never
-    // shown) instead of relying on an out-of-range conversion.
-    float toSingle(double value)
-    {
-        if (std::isnan(value))
-            return std::numeric_limits<float>::quiet_NaN();
-        if (std::fabs(value) > std::numeric_limits<float>::max())
-            return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-        return static_cast<float>(value);
-    }
 
     // The decimal a single-precision value prints as: 0.1f is taken as 0,1 and not as the 0,100000001...
     // of its binary value, so rounding it to a few places treats ties the way the user reads them.
@@ -69,9 +60,6 @@ namespace {
         return first.value > second.value ? first : second;
     }
 
-    Piece closed(const Piece& low, const Piece& high) { return join("<", low, " ; ", high, ">"); }
-    Piece point(const Piece& x, const Piece& y) { return join("[", x, " ; ", y, "]"); }
-
     // Where a restricted domain lies against 0, the turning point and the pole of every power.
     enum class Side { Left, Right, ContainsZero };
 
@@ -108,7 +96,8 @@ namespace {
         {
         }
 
-        Piece domain() const { return closed(min.shown(), max.shown()); }
+        Piece domain() const { return interval(min.shown(), max.shown()); }
+        // The first piece reads without a blank before its semicolon, unlike every other interval text.
         Piece domainWithoutZero() const { return join("<", min.shown(), "; 0) + (0 ; ", max.shown(), ">"); }
         Piece pointAtMin() const { return point(min.r(), e1.r()); }
         Piece pointAtMax() const { return point(max.r(), e2.r()); }
@@ -171,7 +160,7 @@ namespace {
             std::nullopt, std::nullopt },
     } };
 
-    void writeIfGiven(SlotWriter& out, std::string_view slot, const std::optional<std::string_view>& text)
+    void writeIfGiven(SlotWriter& out, PropertyText slot, const std::optional<std::string_view>& text)
     {
         if (text)
             out.text(slot, *text);
@@ -180,27 +169,27 @@ namespace {
     void powerNatural(PowerClass kind, SlotWriter& out)
     {
         const NaturalPowerTexts& t = kNaturalPower[static_cast<std::size_t>(kind)];
-        out.show(slot::Picture3, false);
-        out.show(slot::Picture4, false);
-        out.show(slot::Picture2, false);
-        out.text(slot::defobor, t.domain);
-        out.text(slot::oborhodnot, t.range);
-        out.text(slot::vlastnosti, t.summary);
-        out.text(slot::rost, t.increasing);
-        out.text(slot::klesajici, t.decreasing);
-        out.text(slot::lblMin, t.minimum);
-        out.text(slot::lblMax, t.maximum);
-        out.text(slot::vrchol, t.vertex);
-        writeIfGiven(out, slot::lblHFinfo, t.rangeInfo);
-        writeIfGiven(out, slot::lblDFinfo, t.domainInfo);
+        out.show(ValueBar::Punctured, false);
+        out.show(ValueBar::AcrossPole, false);
+        out.show(ValueBar::SingleValue, false);
+        out.text(PropertyText::Domain, t.domain);
+        out.text(PropertyText::Range, t.range);
+        out.text(PropertyText::Summary, t.summary);
+        out.text(PropertyText::Increasing, t.increasing);
+        out.text(PropertyText::Decreasing, t.decreasing);
+        out.text(PropertyText::Minimum, t.minimum);
+        out.text(PropertyText::Maximum, t.maximum);
+        out.text(PropertyText::Vertex, t.vertex);
+        writeIfGiven(out, PropertyText::RangeInterval, t.rangeInfo);
+        writeIfGiven(out, PropertyText::DomainInterval, t.domainInfo);
         if (kind == PowerClass::NegativeOdd)
-            out.show(slot::Picture3, true);
+            out.show(ValueBar::Punctured, true);
         if (kind == PowerClass::Zero) {
-            out.show(slot::Picture2, true);
-            out.text(slot::lblHF2, texts::kOne);
+            out.show(ValueBar::SingleValue, true);
+            out.text(PropertyText::SingleBarValue, texts::kOne);
         }
-        writeIfGiven(out, slot::lblHFmin, t.barMin);
-        writeIfGiven(out, slot::lblHFmax, t.barMax);
+        writeIfGiven(out, PropertyText::IntervalBarLow, t.barMin);
+        writeIfGiven(out, PropertyText::IntervalBarHigh, t.barMax);
     }
 
     /// How a text shows the end values: R(x), or the exact decimal unrounded.
@@ -213,67 +202,67 @@ namespace {
         const Value& low = rising ? d.e1 : d.e2;
         const Value& high = rising ? d.e2 : d.e1;
         auto text = [](const Value& v, Shown how) { return how == Shown::Rounded ? v.r() : v.shown(); };
-        out.text(slot::oborhodnot, closed(text(low, range), text(high, range)));
-        out.text(slot::lblHFinfo, closed(text(low, info), text(high, info)));
-        out.text(slot::lblHFmin, low.shown());
-        out.text(slot::lblHFmax, high.shown());
-        out.text(slot::lblMin, rising ? d.pointAtMin() : d.pointAtMax());
-        out.text(slot::lblMax, rising ? d.pointAtMax() : d.pointAtMin());
+        out.text(PropertyText::Range, interval(text(low, range), text(high, range)));
+        out.text(PropertyText::RangeInterval, interval(text(low, info), text(high, info)));
+        out.text(PropertyText::IntervalBarLow, low.shown());
+        out.text(PropertyText::IntervalBarHigh, high.shown());
+        out.text(PropertyText::Minimum, rising ? d.pointAtMin() : d.pointAtMax());
+        out.text(PropertyText::Maximum, rising ? d.pointAtMax() : d.pointAtMin());
     }
 
     void writeMonotonicity(bool rising, SlotWriter& out)
     {
-        out.text(slot::rost, rising ? texts::kWholeDomain : texts::kIsNotCapital);
-        out.text(slot::klesajici, rising ? texts::kIsNotCapital : texts::kWholeDomain);
+        out.text(PropertyText::Increasing, rising ? texts::kWholeDomain : texts::kIsNotCapital);
+        out.text(PropertyText::Decreasing, rising ? texts::kIsNotCapital : texts::kWholeDomain);
     }
 
     // n > 0, even: falls left of 0 and rises right of it.
     void powerPositiveEven(const Ends& d, std::optional<Side> side, SlotWriter& out)
     {
-        out.text(slot::defobor, d.domain());
-        out.text(slot::lblDFinfo, closed(d.min.r(), d.max.r()));
+        out.text(PropertyText::Domain, d.domain());
+        out.text(PropertyText::DomainInterval, interval(d.min.r(), d.max.r()));
         if (side == Side::Left || side == Side::Right) {
             const bool rising = side == Side::Right;
             writeMonotonicBranch(d, rising, Shown::Rounded, Shown::Exact, out);
             writeMonotonicity(rising, out);
-            out.text(slot::vrchol, texts::kHasNoneCapital);
+            out.text(PropertyText::Vertex, texts::kHasNoneCapital);
         } else if (side == Side::ContainsZero) {
             const Value hi = higherOf(d.e1, d.e2);
-            out.text(slot::oborhodnot, join("<0 ; ", hi.r(), ">"));
-            out.text(slot::lblHFinfo, join("<0 ; ", hi.shown(), ">"));
-            out.text(slot::lblHFmin, texts::kZero);
-            out.text(slot::lblHFmax, hi.shown());
-            out.text(slot::rost, join("(0 ; ", d.max.shown(), ">"));
-            out.text(slot::klesajici, join("<", d.min.shown(), " ; 0)"));
-            out.text(slot::lblMin, texts::kOrigin);
+            out.text(PropertyText::Range, interval("0", hi.r()));
+            out.text(PropertyText::RangeInterval, interval("0", hi.shown()));
+            out.text(PropertyText::IntervalBarLow, texts::kZero);
+            out.text(PropertyText::IntervalBarHigh, hi.shown());
+            out.text(PropertyText::Increasing, interval("0", d.max.shown(), IntervalEnd::Open));
+            out.text(PropertyText::Decreasing, interval(d.min.shown(), "0", IntervalEnd::Closed, IntervalEnd::Open));
+            out.text(PropertyText::Minimum, texts::kOrigin);
             // The maximum lies at the end farther from 0; the ends are finite numbers here.
             const bool upperIsFarther = std::fabs(d.dfMax) >= std::fabs(d.dfMin);
-            out.text(slot::lblMax, upperIsFarther ? d.pointAtMax() : d.pointAtMin());
-            out.text(slot::vrchol, texts::kOrigin);
+            out.text(PropertyText::Maximum, upperIsFarther ? d.pointAtMax() : d.pointAtMin());
+            out.text(PropertyText::Vertex, texts::kOrigin);
         }
-        out.text(slot::vlastnosti, texts::kPowerEvenBoundedSummary);
+        out.text(PropertyText::Summary, texts::kPowerEvenBoundedSummary);
     }
 
     // n > 0, odd: rises on the whole domain.
     void powerPositiveOdd(const Ends& d, std::optional<Side> side, float exponent, std::int16_t b, SlotWriter& out)
     {
-        out.text(slot::lblMin, d.pointAtMin());
-        out.text(slot::lblMax, d.pointAtMax());
-        out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
-        out.text(slot::defobor, d.domain());
+        out.text(PropertyText::Minimum, d.pointAtMin());
+        out.text(PropertyText::Maximum, d.pointAtMax());
+        out.text(PropertyText::Range, interval(d.e1.r(), d.e2.r()));
+        out.text(PropertyText::Domain, d.domain());
         if (side == Side::ContainsZero) {
-            out.text(slot::lblHFinfo, closed(d.e1.r(), d.e2.r()));
-            out.text(slot::lblHFmin, d.e1.r());
-            out.text(slot::lblHFmax, d.e2.r());
+            out.text(PropertyText::RangeInterval, interval(d.e1.r(), d.e2.r()));
+            out.text(PropertyText::IntervalBarLow, d.e1.r());
+            out.text(PropertyText::IntervalBarHigh, d.e2.r());
         } else if (side) {
-            out.text(slot::lblHFinfo, closed(d.e1.shown(), d.e2.shown()));
-            out.text(slot::lblHFmin, d.e1.shown());
-            out.text(slot::lblHFmax, d.e2.shown());
+            out.text(PropertyText::RangeInterval, interval(d.e1.shown(), d.e2.shown()));
+            out.text(PropertyText::IntervalBarLow, d.e1.shown());
+            out.text(PropertyText::IntervalBarHigh, d.e2.shown());
         }
         if (exponent == 1 && side == Side::ContainsZero)
-            out.text(slot::vlastnosti, join(texts::kLineThroughPoint, whole(b), texts::kLineThroughPointEnd));
+            out.text(PropertyText::Summary, join(texts::kLineThroughPoint, whole(b), texts::kLineThroughPointEnd));
         else
-            out.text(slot::vlastnosti, texts::kFunctionBoundedBothWaysNoStop);
+            out.text(PropertyText::Summary, texts::kFunctionBoundedBothWaysNoStop);
     }
 
     // n < 0, even: rises left of the pole, falls right of it; the values are positive.
@@ -281,25 +270,25 @@ namespace {
     {
         if (side == Side::Left || side == Side::Right) {
             const bool rising = side == Side::Left;
-            out.text(slot::defobor, d.domain());
-            out.text(slot::lblDFinfo, d.domain());
+            out.text(PropertyText::Domain, d.domain());
+            out.text(PropertyText::DomainInterval, d.domain());
             writeMonotonicBranch(d, rising, Shown::Exact, Shown::Exact, out);
             writeMonotonicity(rising, out);
-            out.text(slot::vlastnosti, texts::kPowerEvenBoundedSummary);
+            out.text(PropertyText::Summary, texts::kPowerEvenBoundedSummary);
         } else if (side == Side::ContainsZero) {
             const Value lo = lowerOf(d.e1, d.e2);
-            out.text(slot::defobor, d.domainWithoutZero());
-            out.text(slot::lblDFinfo, d.domainWithoutZero());
-            out.text(slot::oborhodnot, join("<", lo.r(), " ; oo)"));
-            out.text(slot::lblHFinfo, join("<", lo.r(), " ; oo)"));
-            out.text(slot::lblHFmin, lo.r());
-            out.text(slot::lblHFmax, texts::kPlusInfinity);
-            out.text(slot::rost, join("<", d.min.r(), " ; 0)"));
-            out.text(slot::klesajici, join("<0 ; ", d.max.r(), ">"));
+            out.text(PropertyText::Domain, d.domainWithoutZero());
+            out.text(PropertyText::DomainInterval, d.domainWithoutZero());
+            out.text(PropertyText::Range, toInfinity(lo.r()));
+            out.text(PropertyText::RangeInterval, toInfinity(lo.r()));
+            out.text(PropertyText::IntervalBarLow, lo.r());
+            out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
+            out.text(PropertyText::Increasing, interval(d.min.r(), "0", IntervalEnd::Closed, IntervalEnd::Open));
+            out.text(PropertyText::Decreasing, interval("0", d.max.r()));
             // The minimum lies at the end with the smaller value; without both values no end can be picked.
             if (!d.e1.isNan() && !d.e2.isNan())
-                out.text(slot::lblMin, d.e1.value >= d.e2.value ? d.pointAtMax() : d.pointAtMin());
-            out.text(slot::lblMax, texts::kHasNoneCapital);
+                out.text(PropertyText::Minimum, d.e1.value >= d.e2.value ? d.pointAtMax() : d.pointAtMin());
+            out.text(PropertyText::Maximum, texts::kHasNoneCapital);
         }
     }
 
@@ -307,28 +296,41 @@ namespace {
     void powerNegativeOdd(const Ends& d, std::optional<Side> side, SlotWriter& out)
     {
         if (side == Side::Left || side == Side::Right) {
-            out.show(slot::Picture3, false);
-            out.show(slot::Picture4, false);
-            out.text(slot::defobor, d.domain());
-            out.text(slot::lblDFinfo, d.domain());
+            out.show(ValueBar::Punctured, false);
+            out.show(ValueBar::AcrossPole, false);
+            out.text(PropertyText::Domain, d.domain());
+            out.text(PropertyText::DomainInterval, d.domain());
             writeMonotonicBranch(d, false, Shown::Rounded, Shown::Rounded, out);
-            out.text(slot::klesajici, texts::kWholeDomain);
-            out.text(slot::vlastnosti, texts::kFunctionBoundedBothWaysNoStop);
+            out.text(PropertyText::Decreasing, texts::kWholeDomain);
+            out.text(PropertyText::Summary, texts::kFunctionBoundedBothWaysNoStop);
         } else if (side == Side::ContainsZero) {
             // The two rays replace the axis without 0, which the natural domain showed in the same place.
-            out.show(slot::Picture3, false);
-            out.show(slot::Picture4, true);
-            out.text(slot::lblHFmin2, d.e1.r(8));
-            out.text(slot::lblHFmax2, d.e2.r(8));
-            out.text(slot::defobor, d.domainWithoutZero());
-            out.text(slot::lblDFinfo, d.domainWithoutZero());
-            const Piece range = join("(-oo ; ", d.e1.r(), "> + <", d.e2.r(), " ; oo)");
-            out.text(slot::oborhodnot, range);
-            out.text(slot::lblHFinfo, range);
-            out.text(slot::klesajici, join("<0 ; ", d.max.r(), ">"));
-            out.text(slot::lblMin, texts::kHasNoneCapital);
-            out.text(slot::lblMax, texts::kHasNoneCapital);
+            out.show(ValueBar::Punctured, false);
+            out.show(ValueBar::AcrossPole, true);
+            out.text(PropertyText::AcrossPoleBarLow, d.e1.r(8));
+            out.text(PropertyText::AcrossPoleBarHigh, d.e2.r(8));
+            out.text(PropertyText::Domain, d.domainWithoutZero());
+            out.text(PropertyText::DomainInterval, d.domainWithoutZero());
+            const Piece range = twoPieces(fromMinusInfinity(d.e1.r()), toInfinity(d.e2.r()));
+            out.text(PropertyText::Range, range);
+            out.text(PropertyText::RangeInterval, range);
+            out.text(PropertyText::Decreasing, interval("0", d.max.r()));
+            out.text(PropertyText::Minimum, texts::kHasNoneCapital);
+            out.text(PropertyText::Maximum, texts::kHasNoneCapital);
         }
+    }
+
+    // The 0th root, taken as the constant 1: the texts it shows on any domain.
+    void writeRootConstant(SlotWriter& out)
+    {
+        out.text(PropertyText::Summary, texts::kRootConstantSummary);
+        out.text(PropertyText::Increasing, texts::kIsNotCapital);
+        out.text(PropertyText::Range, texts::kOneSet);
+        out.text(PropertyText::RangeInterval, texts::kOneSet);
+        out.show(ValueBar::SingleValue, true);
+        out.text(PropertyText::SingleBarValue, texts::kOneSet);
+        out.text(PropertyText::Minimum, texts::kEveryXLeadingBlank);
+        out.text(PropertyText::Maximum, texts::kEveryXLeadingBlank);
     }
 
 } // namespace
@@ -349,7 +351,7 @@ void analysePower(const PropertiesRequest& request, SlotWriter& out)
     switch (*kind) {
     case PowerClass::Zero:
         // The constant keeps its natural texts; only the domain is the restricted one.
-        out.text(slot::defobor, d.domain());
+        out.text(PropertyText::Domain, d.domain());
         break;
     case PowerClass::PositiveEven:
         powerPositiveEven(d, side, out);
@@ -370,76 +372,62 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
 {
     const float n = request.params.a;
 
-    out.text(slot::defobor, texts::kNonNegativeRealsSpaced);
-    out.text(slot::lblDFinfo, texts::kNonNegativeRealsSpaced);
-    out.text(slot::oborhodnot, texts::kNonNegativeRealsSpaced);
-    out.text(slot::lblHFinfo, texts::kNonNegativeRealsSpaced);
-    out.text(slot::lblHFmin, texts::kZero);
-    out.text(slot::lblHFmax, texts::kPlusInfinity);
-    out.text(slot::vlastnosti, texts::kRootEmptySummary);
-    out.text(slot::rost, texts::kWholeDomainCapital);
-    out.text(slot::klesajici, texts::kIsNot);
-    out.text(slot::vrchol, texts::kOrigin);
-    out.text(slot::lblMin, texts::kHasNone);
-    out.text(slot::lblMax, texts::kHasNone);
-    out.show(slot::Picture2, false);
+    out.text(PropertyText::Domain, texts::kNonNegativeRealsSpaced);
+    out.text(PropertyText::DomainInterval, texts::kNonNegativeRealsSpaced);
+    out.text(PropertyText::Range, texts::kNonNegativeRealsSpaced);
+    out.text(PropertyText::RangeInterval, texts::kNonNegativeRealsSpaced);
+    out.text(PropertyText::IntervalBarLow, texts::kZero);
+    out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
+    out.text(PropertyText::Summary, texts::kRootEmptySummary);
+    out.text(PropertyText::Increasing, texts::kWholeDomainCapital);
+    out.text(PropertyText::Decreasing, texts::kIsNot);
+    out.text(PropertyText::Vertex, texts::kOrigin);
+    out.text(PropertyText::Minimum, texts::kHasNone);
+    out.text(PropertyText::Maximum, texts::kHasNone);
+    out.show(ValueBar::SingleValue, false);
     // The root takes the value 0 at x = 0, so the left end of the bar belongs to the range.
-    out.solid(slot::shPoint1, true);
+    out.solid(IntervalBarPoint::Low, true);
 
     // An index that is not a number gives no root: only the texts above hold for it.
     if (!std::isfinite(n))
         return;
 
     if (n == 1)
-        out.text(slot::vlastnosti, texts::kLineUnbounded);
+        out.text(PropertyText::Summary, texts::kLineUnbounded);
     if (n == 0) {
-        out.text(slot::vlastnosti, texts::kRootConstantSummary);
-        out.text(slot::vrchol, texts::kPointZeroOne);
-        out.text(slot::klesajici, texts::kIsNotCapital);
-        out.text(slot::rost, texts::kIsNotCapital);
-        out.text(slot::oborhodnot, texts::kOneSet);
-        out.text(slot::lblHFinfo, texts::kOneSet);
-        out.show(slot::Picture2, true);
-        out.text(slot::lblHF2, texts::kOneSet);
-        out.text(slot::lblMin, texts::kEveryXLeadingBlank);
-        out.text(slot::lblMax, texts::kEveryXLeadingBlank);
+        writeRootConstant(out);
+        out.text(PropertyText::Vertex, texts::kPointZeroOne);
+        out.text(PropertyText::Decreasing, texts::kIsNotCapital);
     }
     if (!request.ownDomain)
         return;
 
-    out.show(slot::Picture2, false);
+    out.show(ValueBar::SingleValue, false);
     if (n == 0) {
         // The 0th root is taken as the constant 1; 1/n is never formed for it.
         const Ends d(request.dfMin, request.dfMax, 0.0);
-        out.text(slot::defobor, d.domain());
-        out.text(slot::lblDFinfo, d.domain());
-        out.text(slot::oborhodnot, texts::kOneSet);
-        out.text(slot::lblHFinfo, texts::kOneSet);
-        out.text(slot::vrchol, texts::kHasNoneCapital);
-        out.text(slot::rost, texts::kIsNotCapital);
-        out.text(slot::vlastnosti, texts::kRootConstantSummary);
-        out.show(slot::Picture2, true);
-        out.text(slot::lblHF2, texts::kOneSet);
-        out.text(slot::lblMin, texts::kEveryXLeadingBlank);
-        out.text(slot::lblMax, texts::kEveryXLeadingBlank);
+        out.text(PropertyText::Domain, d.domain());
+        out.text(PropertyText::DomainInterval, d.domain());
+        writeRootConstant(out);
+        out.text(PropertyText::Vertex, texts::kHasNoneCapital);
         return;
     }
 
     const Ends d(request.dfMin, request.dfMax, 1.0 / static_cast<double>(n));
     if (n >= 1) {
-        out.text(slot::defobor, d.domain());
-        out.text(slot::lblDFinfo, d.domain());
-        out.text(slot::oborhodnot, closed(d.e1.r(), d.e2.r()));
-        out.text(slot::lblHFinfo, closed(d.e1.r(), d.e2.r()));
-        out.text(slot::lblHFmin, d.e1.r());
-        out.text(slot::lblHFmax, d.e2.r());
-        out.text(slot::rost, texts::kWholeDomain);
-        out.text(slot::lblMax, point(d.max.shown(), d.e2.r()));
-        out.text(slot::lblMin, point(d.min.shown(), d.e1.r()));
-        out.text(slot::vlastnosti, texts::kRootRestrictedSummary);
+        out.text(PropertyText::Domain, d.domain());
+        out.text(PropertyText::DomainInterval, d.domain());
+        out.text(PropertyText::Range, interval(d.e1.r(), d.e2.r()));
+        out.text(PropertyText::RangeInterval, interval(d.e1.r(), d.e2.r()));
+        out.text(PropertyText::IntervalBarLow, d.e1.r());
+        out.text(PropertyText::IntervalBarHigh, d.e2.r());
+        out.text(PropertyText::Increasing, texts::kWholeDomain);
+        out.text(PropertyText::Maximum, point(d.max.shown(), d.e2.r()));
+        out.text(PropertyText::Minimum, point(d.min.shown(), d.e1.r()));
+        out.text(PropertyText::Summary, texts::kRootRestrictedSummary);
     } else {
-        out.text(slot::lblHFinfo, closed(d.e1.r(5), d.e2.r(5)));
-        out.text(slot::lblDFinfo, closed(rounded(d.dfMin, 5), rounded(d.dfMax, 5)));
+        out.text(PropertyText::RangeInterval, interval(d.e1.r(5), d.e2.r(5)));
+        out.text(PropertyText::DomainInterval, interval(rounded(d.dfMin, 5), rounded(d.dfMax, 5)));
     }
 }
 

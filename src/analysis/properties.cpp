@@ -39,25 +39,22 @@ PropertySlots domainCheckSlots(bool restricted)
 {
     PropertySlots slots;
     analysis::SlotWriter out(slots);
-    out.solid(slot::shPoint1, restricted);
-    out.solid(slot::shPoint2, restricted);
+    out.solid(IntervalBarPoint::Low, restricted);
+    out.solid(IntervalBarPoint::High, restricted);
     if (!restricted) {
-        out.text(slot::lblHFinfo, analysis::texts::kReals);
-        out.text(slot::lblDFinfo, analysis::texts::kReals);
-        out.text(slot::lblHFmax, analysis::texts::kPlusInfinity);
-        out.text(slot::lblHFmin, analysis::texts::kMinusInfinity);
+        out.text(PropertyText::RangeInterval, analysis::texts::kReals);
+        out.text(PropertyText::DomainInterval, analysis::texts::kReals);
+        out.text(PropertyText::IntervalBarHigh, analysis::texts::kPlusInfinity);
+        out.text(PropertyText::IntervalBarLow, analysis::texts::kMinusInfinity);
     }
     return slots;
 }
 
 void overlaySlots(PropertySlots& base, const PropertySlots& later)
 {
-    for (const auto& [name, text] : later.texts)
-        base.texts[name] = text;
-    for (const auto& [name, shown] : later.shown)
-        base.shown[name] = shown;
-    for (const auto& [name, solid] : later.solid)
-        base.solid[name] = solid;
+    base.texts.overlay(later.texts);
+    base.shown.overlay(later.shown);
+    base.solid.overlay(later.solid);
     if (later.summaryLeftAligned)
         base.summaryLeftAligned = later.summaryLeftAligned;
 }

@@ -1,10 +1,11 @@
 #include "analysis/restricted_quadratic_range.h"
 
+#include "analysis/interval_text.h"
 #include "analysis/quadratic_restricted.h"
+#include "analysis/single_precision.h"
 #include "analysis/slot_writer.h"
 #include "model/number_text.h"
 
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,13 +29,6 @@ namespace {
         return TypedEnd { *value, std::string(text) };
     }
 
-    float toSingleOrNaN(double value)
-    {
-        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-            return std::numeric_limits<float>::quiet_NaN();
-        return static_cast<float>(value);
-    }
-
 } // namespace
 
 PropertySlots RestrictedQuadraticRange(
@@ -48,14 +42,14 @@ PropertySlots RestrictedQuadraticRange(
     const TypedEnd high = typedEnd(domainMaxText);
     if (a == 0) {
         // Without a square term there is no vertex to place the domain against; the domain itself is known.
-        const analysis::Piece domain = analysis::join("<", low.text, " ; ", high.text, ">");
-        out.text(slot::defobor, domain);
-        out.text(slot::lblDFinfo, domain);
+        const analysis::Piece domain = analysis::interval(low.text, high.text);
+        out.text(PropertyText::Domain, domain);
+        out.text(PropertyText::DomainInterval, domain);
         return slots;
     }
     const FunctionParams params { static_cast<float>(a), b, c, 0 };
-    const analysis::QuadraticDomain domain { low.value, high.value, low.text, high.text, toSingleOrNaN(low.value),
-        toSingleOrNaN(high.value) };
+    const analysis::QuadraticDomain domain { low.value, high.value, low.text, high.text,
+        analysis::toSingleOrNaN(low.value), analysis::toSingleOrNaN(high.value) };
     analysis::writeRestrictedQuadratic(params, domain, analysis::QuadraticTexts::RangeOnly, out);
     return slots;
 }

@@ -62,15 +62,15 @@ public:
     {
     }
 
-    void text(std::string_view slot, const Piece& value)
+    void text(PropertyText slot, const Piece& value)
     {
         if (value)
-            m_slots.texts[std::string(slot)] = *value;
+            m_slots.texts[slot] = *value;
     }
-    void text(std::string_view slot, std::string_view value) { m_slots.texts[std::string(slot)] = std::string(value); }
-    void text(std::string_view slot, const char* value) { text(slot, std::string_view(value)); }
-    void show(std::string_view bar, bool shown) { m_slots.shown[std::string(bar)] = shown; }
-    void solid(std::string_view point, bool isSolid) { m_slots.solid[std::string(point)] = isSolid; }
+    void text(PropertyText slot, std::string_view value) { m_slots.texts[slot] = std::string(value); }
+    void text(PropertyText slot, const char* value) { text(slot, std::string_view(value)); }
+    void show(ValueBar bar, bool shown) { m_slots.shown[bar] = shown; }
+    void solid(IntervalBarPoint point, bool isSolid) { m_slots.solid[point] = isSolid; }
     void summaryLeftAligned() { m_slots.summaryLeftAligned = true; }
 
 private:

@@ -1,8 +1,11 @@
 #include "cli/json_output.h"
 
+#include "ui/function_window/property_slot_names.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace plotvik::cli {
 
@@ -79,14 +82,19 @@ std::string plotJson(const PlotRequest& request, const PlotResult& result, const
     out += "  \"level\": " + std::to_string(request.level) + ",\n";
     out += "  \"domain\": [" + jsonNumber(request.xMin) + ", " + jsonNumber(request.xMax) + "],\n";
     out += std::string("  \"own_domain\": ") + (request.ownDomain ? "true" : "false") + ",\n";
-    out += "  \"slots\": " + jsonObject(slots.texts, [](const std::string& text) { return jsonString(text); }) + ",\n";
+    // Keyed by the controls' names, in their sorted order.
+    std::map<std::string, std::string> texts;
+    slots.texts.forEachWritten(
+        [&texts](PropertyText slot, const std::string& text) { texts[slotObjectName(slot)] = text; });
+    out += "  \"slots\": " + jsonObject(texts, [](const std::string& text) { return jsonString(text); }) + ",\n";
 
     // The bars and the fill of their end points share one object.
     std::map<std::string, std::string> bars;
-    for (const auto& [name, shown] : slots.shown)
-        bars[name] = shown ? "true" : "false";
-    for (const auto& [name, solid] : slots.solid)
-        bars[name] = jsonString(solid ? "solid" : "transparent");
+    slots.shown.forEachWritten(
+        [&bars](ValueBar bar, bool shown) { bars[slotObjectName(bar)] = shown ? "true" : "false"; });
+    slots.solid.forEachWritten([&bars](IntervalBarPoint point, bool solid) {
+        bars[slotObjectName(point)] = jsonString(solid ? "solid" : "transparent");
+    });
     out += "  \"bars\": " + jsonObject(bars, [](const std::string& value) { return value; }) + ",\n";
 
     out += "  \"message\": " + (message ? jsonString(message->text) : std::string("null")) + "\n";

@@ -1,5 +1,7 @@
 #include "commands/domain_check.h"
 
+#include "analysis/interval_text.h"
+#include "analysis/property_texts.h"
 #include "commands/command_support.h"
 #include "commands/draw_command.h"
 #include "commands/sweep.h"
@@ -147,17 +149,17 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
         return reset(logarithmDomainMessage(ends.min.value <= 0), designDomainEnds(family).first, std::nullopt);
 
     const double larger = std::fabs(ends.min.value) > std::fabs(ends.max) ? ends.min.value : ends.max;
+    using analysis::IntervalEnd;
     std::string info;
-    if (family == FunctionFamily::Quadratic) {
-        info.append("<").append(formatWhole(static_cast<long long>(std::nearbyint(ends.min.value))));
-        info.append(" ; ").append(maxText).append(">");
-    } else if (ends.openBelow) {
-        info.append("(-oo ; ").append(formatSingle(ends.max)).append(">");
-    } else if (ends.openAbove) {
-        info.append("<").append(ends.min.shown).append(" ; oo)");
-    } else {
-        info.append("<").append(ends.min.shown).append(" ; ").append(formatSingle(ends.max)).append(">");
-    }
+    if (family == FunctionFamily::Quadratic)
+        info = analysis::intervalText(formatWhole(static_cast<long long>(std::nearbyint(ends.min.value))), maxText);
+    else if (ends.openBelow)
+        info = analysis::intervalText(analysis::texts::kMinusInfinity, formatSingle(ends.max), IntervalEnd::Open);
+    else if (ends.openAbove)
+        info = analysis::intervalText(
+            ends.min.shown, analysis::texts::kPlusInfinity, IntervalEnd::Closed, IntervalEnd::Open);
+    else
+        info = analysis::intervalText(ends.min.shown, formatSingle(ends.max));
     result.domainInfo = std::move(info);
     if (family == FunctionFamily::Quadratic) {
         RestrictedRangeRequest range;

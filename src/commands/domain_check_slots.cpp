@@ -13,7 +13,7 @@ PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckResult& resu
     if (!result.restricted)
         return slots;
     if (result.domainInfo)
-        slots.texts[std::string(slot::lblDFinfo)] = *result.domainInfo;
+        slots.texts[PropertyText::DomainInterval] = *result.domainInfo;
     if (const std::optional<RestrictedRangeRequest>& range = result.restrictedRange)
         overlaySlots(
             slots, RestrictedQuadraticRange(range->a, range->b, range->c, range->domainMinText, range->domainMaxText));

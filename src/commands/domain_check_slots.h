@@ -5,9 +5,9 @@
 
 namespace plotvik {
 
-/// The slots the properties tab's domain check writes, in its order: the value-bar end points and, without
-/// a restriction, the "IR" / "oo" info texts (`domainCheckSlots`); with one, `lblDFinfo` and then the
-/// quadratic's restricted range over it. A refused check writes nothing.
+/// The slots the properties tab's domain check writes, in its order: the interval bar's end points and,
+/// without a restriction, the "IR" / "oo" texts (`domainCheckSlots`); with one, the domain interval and
+/// then the quadratic's restricted range over it. A refused check writes nothing.
 PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckResult& result);
 
 } // namespace plotvik

@@ -1,5 +1,6 @@
 #include "commands/sweep.h"
 
+#include "analysis/interval_text.h"
 #include "commands/sweep_support.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
@@ -146,8 +147,7 @@ TransferPlan TransferSettings(const TransferInput& input)
     if (input.parametersDomainTicked) {
         plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, input.parametersDomainMinText });
         plan.boxTexts.push_back(BoxText { WindowBox::DfMaxP, input.parametersDomainMaxText });
-        plan.domainInfo.append("<").append(input.parametersDomainMinText).append(" ; ");
-        plan.domainInfo.append(input.parametersDomainMaxText).append(">");
+        plan.domainInfo = analysis::intervalText(input.parametersDomainMinText, input.parametersDomainMaxText);
     } else {
         plan.domainInfo = "IR";
         if (tenths) {

@@ -79,8 +79,9 @@ public:
     /// Called after the tick labels have changed.
     virtual void labelsChanged() { }
 
-    TickLabelArray& popisek() { return m_labels; }
-    const TickLabelArray& popisek() const { return m_labels; }
+    /// The axes' tick labels: plain data the surface paints over the picture.
+    TickLabelArray& tickLabels() { return m_labels; }
+    const TickLabelArray& tickLabels() const { return m_labels; }
 
 private:
     TickLabelArray m_labels;

@@ -153,7 +153,7 @@ void DrawCoordinateSystem(Canvas& canvas, GraphState& state, int level, int labe
     const LabelLayout layout = drawGridAndAxes(canvas, state, gridColour, axesColour);
     StandardLabelling labelling = standardLabelling(level);
     labelling.everyOther = labelling.everyOther || labelStep == 2;
-    TickLabelArray& labels = canvas.popisek();
+    TickLabelArray& labels = canvas.tickLabels();
     recreateLabels(labels, labelColour);
     createStandardLabels(labels, layout, labelling);
     canvas.labelsChanged();
@@ -165,7 +165,7 @@ void DrawFineCoordinateSystem(
     const LabelLayout layout = drawGridAndAxes(canvas, state, gridColour, axesColour);
     const double multiplier = fineMultiplier(level);
     const double by = divisor != 0 ? divisor : kDefaultFineDivisor;
-    TickLabelArray& labels = canvas.popisek();
+    TickLabelArray& labels = canvas.tickLabels();
     recreateLabels(labels, labelColour);
     createLabels(labels, layout, [&](int n) { return n / by * multiplier; });
     // Fractions crowd more than whole numbers: every other label on both axes, always.
@@ -195,7 +195,7 @@ void DrawClearedListGrid(Canvas& canvas, GraphState& state, int level, bool take
         cleared.axes = linear[LabelColour];
     }
 
-    TickLabelArray& labels = canvas.popisek();
+    TickLabelArray& labels = canvas.tickLabels();
     if (labels.existingCount() > 1)
         labels.destroyCreated();
 

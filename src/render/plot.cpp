@@ -45,7 +45,7 @@ namespace {
 
     /// The single-precision copy of a canvas coordinate kept in the shared state; values beyond the single
     /// range (unclamped points near a pole) are kept at its largest value instead of overflowing.
-    float toSingle(double value)
+    float clampToSingle(double value)
     {
         constexpr double kMax = std::numeric_limits<float>::max();
         return static_cast<float>(std::clamp(value, -kMax, kMax));
@@ -148,7 +148,7 @@ namespace {
             m_previous = point;
             m_down = true;
             m_state.prevX = point.x;
-            m_state.prevY = toSingle(point.y);
+            m_state.prevY = clampToSingle(point.y);
         }
 
         Canvas& m_canvas;

@@ -6,6 +6,7 @@
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/property_slot_names.h"
 #include "ui/widgets/equation_box.h"
 #include "ui/widgets/graph_canvas.h"
 #include "ui/widgets/range_bar.h"
@@ -399,12 +400,12 @@ private slots:
             = ShowFunctionProperties(PropertiesRequest { family, params, false, -10, 10, m_state->domain });
         QVERIFY(!expected.texts.empty());
         int compared = 0;
-        for (const auto& [name, text] : expected.texts) {
-            if (auto* label = window->findChild<QLabel*>(QString::fromStdString(name))) {
+        expected.texts.forEachWritten([&](PropertyText slot, const std::string& text) {
+            if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(slotObjectName(slot)))) {
                 QCOMPARE(label->text(), QString::fromStdString(text).replace(QStringLiteral("\r\n"), "\n"));
                 ++compared;
             }
-        }
+        });
         QVERIFY(compared >= 8);
         QVERIFY(!child<QLabel>(*window, "defobor")->text().isEmpty());
 
@@ -434,7 +435,7 @@ private slots:
         QVERIFY(!child<QAction>(*window, "mnuGraphPlus")->isEnabled());
         QCOMPARE(child<QLabel>(*window, "vrchol")->text(), vertex);
         QVERIFY(!equation(*window).isEmpty());
-        const TickLabelArray& labels = child<GraphCanvas>(*window, "graf1")->popisek();
+        const TickLabelArray& labels = child<GraphCanvas>(*window, "graf1")->tickLabels();
         for (int i = 1; i < TickLabelArray::kCount; ++i)
             QVERIFY(!labels.items[static_cast<std::size_t>(i)] || !labels.items[static_cast<std::size_t>(i)]->visible);
     }

@@ -578,13 +578,13 @@ void GraphCanvasTest::labelsOnlyInComposedImage()
 {
     GraphCanvas canvas;
     prepareOffscreen(canvas, 3000);
-    TickLabel& shown = canvas.popisek().create(1);
+    TickLabel& shown = canvas.tickLabels().create(1);
     shown.text = "-88";
     shown.left = 300;
     shown.top = 300;
     shown.colour = kRed;
     shown.visible = true;
-    TickLabel& hidden = canvas.popisek().create(20);
+    TickLabel& hidden = canvas.tickLabels().create(20);
     hidden.text = "77";
     hidden.left = 300;
     hidden.top = 1500;
@@ -616,7 +616,7 @@ void GraphCanvasTest::labelsRightAlignedInTheirBox()
     QFETCH(QString, text);
     GraphCanvas canvas;
     prepareOffscreen(canvas, 3000);
-    TickLabel& label = canvas.popisek().create(5);
+    TickLabel& label = canvas.tickLabels().create(5);
     label.text = text.toStdString();
     label.left = 750; // box columns 50..83, rows 50..67
     label.top = 750;
@@ -647,7 +647,7 @@ void GraphCanvasTest::saveImageWritesBitmap()
     GraphCanvas canvas;
     prepareOffscreen(canvas, 7000);
     canvas.line({ 1440, 0 }, { 1440, 7000 }, kRed);
-    TickLabel& label = canvas.popisek().create(1);
+    TickLabel& label = canvas.tickLabels().create(1);
     label.text = "1";
     label.colour = kBlue;
     label.visible = true;
@@ -706,7 +706,7 @@ void GraphCanvasTest::painterCanvasDrawsAsGraphCanvas()
         canvas.line({ 0, 1500 }, { 3000, 1500 }, kBlue);
         canvas.line({ 1500, 0 }, { 1500, 3000 }, kBlue);
         drawPolyline(canvas, curve, kRed);
-        TickLabel& label = canvas.popisek().create(3);
+        TickLabel& label = canvas.tickLabels().create(3);
         label.text = "-7";
         label.left = 150;
         label.top = 2400;
@@ -769,10 +769,10 @@ void GraphCanvasTest::painterCanvasWritesVectorCurve()
         canvas.clear();
         drawPolyline(canvas, parabola(0.1), kRed);
         canvas.line({ 0, 1500 }, { 3000, 1500 }, kBlue);
-        TickLabel& label = canvas.popisek().create(1);
+        TickLabel& label = canvas.tickLabels().create(1);
         label.text = "-7";
         label.visible = true;
-        TickLabel& hidden = canvas.popisek().create(2);
+        TickLabel& hidden = canvas.tickLabels().create(2);
         hidden.text = "42";
         canvas.paintLabels();
     }

@@ -285,7 +285,7 @@ void FunctionWindow::activate()
     updateCanvasCentre();
     m_state.graph.listScaleLevel = 1;
     m_canvas->setBackground(m_state.colours[BackgroundColour]);
-    m_canvas->popisek().templateLabel().colour = m_state.colours[LabelColour];
+    m_canvas->tickLabels().templateLabel().colour = m_state.colours[LabelColour];
     m_viewToolbar->setChecked(m_shell.panels.toolbarShown());
     m_viewStatusBar->setChecked(m_shell.panels.statusBarShown());
     formResize();

@@ -246,7 +246,7 @@ void FunctionWindow::clearGraph()
 {
     setGraphMenus(false, false, false, false);
     m_canvas->clear();
-    TickLabelArray& labels = m_canvas->popisek();
+    TickLabelArray& labels = m_canvas->tickLabels();
     if (labels.existingCount() >= 2) {
         for (int i = 1; i < TickLabelArray::kCount; ++i) {
             if (labels.items[static_cast<std::size_t>(i)])

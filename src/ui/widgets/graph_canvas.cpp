@@ -150,7 +150,7 @@ QImage GraphCanvas::composedImage() const
     if (composed.isNull())
         return composed;
     QPainter painter(&composed);
-    paintTickLabels(painter, popisek(), m_logicalScale, palette(), m_labelFont);
+    paintTickLabels(painter, tickLabels(), m_logicalScale, palette(), m_labelFont);
     return composed;
 }
 
@@ -190,7 +190,7 @@ void GraphCanvas::paintEvent(QPaintEvent* event)
         for (const QRect& r : rest)
             painter.fillRect(r, colour);
     }
-    paintTickLabels(painter, popisek(), m_logicalScale, palette(), m_labelFont);
+    paintTickLabels(painter, tickLabels(), m_logicalScale, palette(), m_labelFont);
 }
 
 void GraphCanvas::resizeEvent(QResizeEvent* event)

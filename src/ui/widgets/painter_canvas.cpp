@@ -50,7 +50,7 @@ void PainterCanvas::paintLabels()
 {
     flush();
     if (m_painter.isActive())
-        paintTickLabels(m_painter, popisek(), m_scale, m_palette, m_labelFont);
+        paintTickLabels(m_painter, tickLabels(), m_scale, m_palette, m_labelFont);
 }
 
 } // namespace plotvik

@@ -1,5 +1,6 @@
 #include "analysis/properties.h"
 #include "model/number_text.h"
+#include "property_slot_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace plotvik {
 namespace {
 
-    using Texts = std::map<std::string, std::string>;
+    using enum PropertyText;
 
     const std::string kExpIncreasing = "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá. Graf "
                                        "prochází bodem [0;1]. Osa x je asymptotou grafu.";
@@ -56,8 +57,8 @@ namespace {
     struct Case {
         std::string name;
         PropertiesRequest request;
-        Texts texts; // expected texts of the slots that matter
-        std::vector<std::string> absent; // slots that must not be written
+        SlotTexts texts; // expected texts of the slots that matter
+        std::vector<PropertyText> absent; // slots that must not be written
         std::optional<bool> leftAligned = std::nullopt; // expected summary alignment; nullopt: not switched
     };
 
@@ -67,14 +68,14 @@ namespace {
     {
         const PropertySlots slots = ShowFunctionProperties(c.request);
         for (const auto& [slot, text] : c.texts) {
-            const auto it = slots.texts.find(slot);
-            if (it == slots.texts.end())
+            const std::optional<std::string>& written = slots.texts[slot];
+            if (!written)
                 ADD_FAILURE() << slot << " was not written, expected \"" << text << "\"";
             else
-                EXPECT_EQ(it->second, text) << "slot " << slot;
+                EXPECT_EQ(*written, text) << "slot " << slot;
         }
-        for (const auto& slot : c.absent)
-            EXPECT_FALSE(slots.texts.count(slot)) << slot << " was written: \"" << slots.texts.at(slot) << "\"";
+        for (const PropertyText slot : c.absent)
+            EXPECT_FALSE(slots.texts[slot]) << slot << " was written: \"" << *slots.texts[slot] << "\"";
         EXPECT_EQ(slots.summaryLeftAligned, c.leftAligned);
         // These families never touch the bars or their points.
         EXPECT_TRUE(slots.shown.empty());
@@ -84,25 +85,26 @@ namespace {
     std::string caseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 
     // The texts every exponential call writes, whatever the base.
-    Texts exponentialAlways(Texts more = {})
+    SlotTexts exponentialAlways(SlotTexts more = {})
     {
-        Texts t { { "lblMinP", " Minimum v:" }, { "lblMaxP", " Maximum v:" }, { "lblHFmin", "0" }, { "lblHFmax", "oo" },
-            { "lblHFinfo", "(0 ; oo)" }, { "lblDFinfo", "IR" } };
+        SlotTexts t { { MinimumCaption, " Minimum v:" }, { MaximumCaption, " Maximum v:" }, { IntervalBarLow, "0" },
+            { IntervalBarHigh, "oo" }, { RangeInterval, "(0 ; oo)" }, { DomainInterval, "IR" } };
         for (auto& [k, v] : more)
             t[k] = v;
         return t;
     }
 
-    Texts logarithmAlways(Texts more = {})
+    SlotTexts logarithmAlways(SlotTexts more = {})
     {
-        Texts t { { "lblHFmin", "-oo" }, { "lblHFmax", "oo" }, { "lblHFinfo", "IR" }, { "lblDFinfo", "(0 ; oo)" } };
+        SlotTexts t { { IntervalBarLow, "-oo" }, { IntervalBarHigh, "oo" }, { RangeInterval, "IR" },
+            { DomainInterval, "(0 ; oo)" } };
         for (auto& [k, v] : more)
             t[k] = v;
         return t;
     }
 
-    const std::vector<std::string> kFamilyTexts { "defobor", "oborhodnot", "vlastnosti", "rost", "klesajici", "lblMin",
-        "lblMax", "vrchol" };
+    const std::vector<PropertyText> kFamilyTexts { Domain, Range, Summary, Increasing, Decreasing, Minimum, Maximum,
+        Vertex };
 
     // ---- exponential, natural domain ---------------------------------------------------------------------
 
@@ -111,14 +113,14 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Bases, ExponentialNatural,
         testing::Values(Case { "Increasing", natural(FunctionFamily::Exponential, 2),
-                            exponentialAlways({ { "defobor", "IR " }, { "oborhodnot", "(0;oo)" },
-                                { "vlastnosti", kExpIncreasing }, { "rost", "v celém Df" }, { "klesajici", "Není" },
-                                { "lblMin", "Nemá" }, { "lblMax", "Nemá" }, { "vrchol", "Nemá" } }),
-                            { "labekl", "lblZeroPoint" }, true },
+                            exponentialAlways({ { Domain, "IR " }, { Range, "(0;oo)" }, { Summary, kExpIncreasing },
+                                { Increasing, "v celém Df" }, { Decreasing, "Není" }, { Minimum, "Nemá" },
+                                { Maximum, "Nemá" }, { Vertex, "Nemá" } }),
+                            { VertexCaption, PuncturedBarHole }, true },
             Case { "Decreasing", natural(FunctionFamily::Exponential, 0.5f),
-                exponentialAlways({ { "defobor", "IR " }, { "oborhodnot", "(0;oo)" }, { "vlastnosti", kExpDecreasing },
-                    { "rost", "Není" }, { "klesajici", "v celém Df" }, { "lblMin", "Nemá" }, { "lblMax", "Nemá" },
-                    { "vrchol", "Nemá" } }),
+                exponentialAlways(
+                    { { Domain, "IR " }, { Range, "(0;oo)" }, { Summary, kExpDecreasing }, { Increasing, "Není" },
+                        { Decreasing, "v celém Df" }, { Minimum, "Nemá" }, { Maximum, "Nemá" }, { Vertex, "Nemá" } }),
                 {}, true },
             Case { "BaseOneWritesOnlyTheFixedTexts", natural(FunctionFamily::Exponential, 1), exponentialAlways(),
                 kFamilyTexts },
@@ -137,37 +139,37 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Domains, ExponentialRestricted,
         testing::Values(Case { "IncreasingKeepsTheNaturalSummary", restricted(FunctionFamily::Exponential, 2, -1, 3),
-                            { { "defobor", "<-1 ; 3>" }, { "oborhodnot", "<0,5 ; 8>" }, { "lblHFinfo", "<0,5 ; 8>" },
-                                { "lblHFmin", "0,5" }, { "lblHFmax", "8" }, { "lblMin", "[-1 ; 0,5]" },
-                                { "lblMax", "[3 ; 8]" }, { "lblDFinfo", "<-1 ; 3>" }, { "vlastnosti", kExpIncreasing },
-                                { "rost", "v celém Df" }, { "klesajici", "Není" }, { "vrchol", "Nemá" } },
+                            { { Domain, "<-1 ; 3>" }, { Range, "<0,5 ; 8>" }, { RangeInterval, "<0,5 ; 8>" },
+                                { IntervalBarLow, "0,5" }, { IntervalBarHigh, "8" }, { Minimum, "[-1 ; 0,5]" },
+                                { Maximum, "[3 ; 8]" }, { DomainInterval, "<-1 ; 3>" }, { Summary, kExpIncreasing },
+                                { Increasing, "v celém Df" }, { Decreasing, "Není" }, { Vertex, "Nemá" } },
                             {}, true },
             // The info labels of the increasing case show five places, the others three.
             Case { "IncreasingInfoLabelsShowFivePlaces", restricted(FunctionFamily::Exponential, 2, -2.5f, 1.5f),
-                { { "defobor", "<-2,5 ; 1,5>" }, { "oborhodnot", "<0,177 ; 2,828>" },
-                    { "lblHFinfo", "<0,17678 ; 2,82843>" }, { "lblDFinfo", "<-2,5 ; 1,5>" }, { "lblHFmin", "0,177" },
-                    { "lblHFmax", "2,828" }, { "lblMin", "[-2,5 ; 0,177]" }, { "lblMax", "[1,5 ; 2,828]" } },
+                { { Domain, "<-2,5 ; 1,5>" }, { Range, "<0,177 ; 2,828>" }, { RangeInterval, "<0,17678 ; 2,82843>" },
+                    { DomainInterval, "<-2,5 ; 1,5>" }, { IntervalBarLow, "0,177" }, { IntervalBarHigh, "2,828" },
+                    { Minimum, "[-2,5 ; 0,177]" }, { Maximum, "[1,5 ; 2,828]" } },
                 {}, true },
             Case { "Decreasing", restricted(FunctionFamily::Exponential, 0.5f, -1, 3),
-                { { "defobor", "<-1 ; 3>" }, { "oborhodnot", "<0,125 ; 2>" }, { "lblHFinfo", "<0,125 ; 2>" },
-                    { "lblHFmin", "0,125" }, { "lblHFmax", "2" }, { "lblMin", "[3 ; 0,125]" }, { "lblMax", "[-1 ; 2]" },
-                    { "lblDFinfo", "<-1 ; 3>" }, { "vlastnosti", kExpBoundedDecreasing }, { "rost", "Není" },
-                    { "klesajici", "v celém Df" } },
+                { { Domain, "<-1 ; 3>" }, { Range, "<0,125 ; 2>" }, { RangeInterval, "<0,125 ; 2>" },
+                    { IntervalBarLow, "0,125" }, { IntervalBarHigh, "2" }, { Minimum, "[3 ; 0,125]" },
+                    { Maximum, "[-1 ; 2]" }, { DomainInterval, "<-1 ; 3>" }, { Summary, kExpBoundedDecreasing },
+                    { Increasing, "Není" }, { Decreasing, "v celém Df" } },
                 {}, true },
             Case { "EndValueRoundsTiesToEven", restricted(FunctionFamily::Exponential, 0.5f, 1, 4),
-                { { "oborhodnot", "<0,062 ; 0,5>" }, { "lblHFinfo", "<0,062 ; 0,5>" }, { "lblMin", "[4 ; 0,062]" },
-                    { "lblHFmin", "0,062" } },
+                { { Range, "<0,062 ; 0,5>" }, { RangeInterval, "<0,062 ; 0,5>" }, { Minimum, "[4 ; 0,062]" },
+                    { IntervalBarLow, "0,062" } },
                 {}, true },
             Case { "DomainEndsKeepTheirDecimals", restricted(FunctionFamily::Exponential, 0.5f, -0.1f, 0.3f),
-                { { "defobor", "<-0,1 ; 0,3>" }, { "lblDFinfo", "<-0,1 ; 0,3>" }, { "lblMin", "[0,3 ; 0,812]" },
-                    { "lblMax", "[-0,1 ; 1,072]" } },
+                { { Domain, "<-0,1 ; 0,3>" }, { DomainInterval, "<-0,1 ; 0,3>" }, { Minimum, "[0,3 ; 0,812]" },
+                    { Maximum, "[-0,1 ; 1,072]" } },
                 {}, true },
             // The constant 1 is described by the increasing texts; the natural texts of base 1 stay unwritten.
             Case { "BaseOneIsTheConstantOne", restricted(FunctionFamily::Exponential, 1, -1, 3),
-                exponentialAlways({ { "defobor", "<-1 ; 3>" }, { "oborhodnot", "<1 ; 1>" }, { "lblHFinfo", "<1 ; 1>" },
-                    { "lblHFmin", "1" }, { "lblHFmax", "1" }, { "lblMin", "[-1 ; 1]" }, { "lblMax", "[3 ; 1]" },
-                    { "lblDFinfo", "<-1 ; 3>" } }),
-                { "vlastnosti", "rost", "klesajici", "vrchol" } },
+                exponentialAlways({ { Domain, "<-1 ; 3>" }, { Range, "<1 ; 1>" }, { RangeInterval, "<1 ; 1>" },
+                    { IntervalBarLow, "1" }, { IntervalBarHigh, "1" }, { Minimum, "[-1 ; 1]" }, { Maximum, "[3 ; 1]" },
+                    { DomainInterval, "<-1 ; 3>" } }),
+                { Summary, Increasing, Decreasing, Vertex } },
             // (-2)^x has values at whole ends only; no restricted text may call it monotonic.
             Case { "NegativeBaseWritesNoRestrictedTexts", restricted(FunctionFamily::Exponential, -2, -1, 3),
                 exponentialAlways(), kFamilyTexts },
@@ -175,18 +177,18 @@ namespace {
                 exponentialAlways(), kFamilyTexts },
             // 2^200 is beyond single precision: only the writes that show it are skipped.
             Case { "UpperEndValueOverflowsSinglePrecision", restricted(FunctionFamily::Exponential, 2, 0, 200),
-                { { "defobor", "<0 ; 200>" }, { "lblDFinfo", "<0 ; 200>" }, { "lblMin", "[0 ; 1]" },
-                    { "lblHFmin", "1" }, { "oborhodnot", "(0;oo)" }, { "lblHFinfo", "(0 ; oo)" }, { "lblHFmax", "oo" },
-                    { "lblMax", "Nemá" } },
+                { { Domain, "<0 ; 200>" }, { DomainInterval, "<0 ; 200>" }, { Minimum, "[0 ; 1]" },
+                    { IntervalBarLow, "1" }, { Range, "(0;oo)" }, { RangeInterval, "(0 ; oo)" },
+                    { IntervalBarHigh, "oo" }, { Maximum, "Nemá" } },
                 {}, true },
             Case { "LowerEndValueOverflowsDoublePrecision", restricted(FunctionFamily::Exponential, 0.5f, -2000, 1),
-                { { "defobor", "<-2000 ; 1>" }, { "lblMin", "[1 ; 0,5]" }, { "lblHFmin", "0,5" },
-                    { "oborhodnot", "(0;oo)" }, { "lblHFinfo", "(0 ; oo)" }, { "lblHFmax", "oo" }, { "lblMax", "Nemá" },
-                    { "vlastnosti", kExpBoundedDecreasing } },
+                { { Domain, "<-2000 ; 1>" }, { Minimum, "[1 ; 0,5]" }, { IntervalBarLow, "0,5" }, { Range, "(0;oo)" },
+                    { RangeInterval, "(0 ; oo)" }, { IntervalBarHigh, "oo" }, { Maximum, "Nemá" },
+                    { Summary, kExpBoundedDecreasing } },
                 {}, true },
             Case { "NaNDomainEndSkipsItsWrites", restricted(FunctionFamily::Exponential, 2, kNaN, 3),
-                { { "lblMax", "[3 ; 8]" }, { "lblHFmax", "8" }, { "defobor", "IR " }, { "lblMin", "Nemá" },
-                    { "lblHFmin", "0" }, { "oborhodnot", "(0;oo)" }, { "lblDFinfo", "IR" } },
+                { { Maximum, "[3 ; 8]" }, { IntervalBarHigh, "8" }, { Domain, "IR " }, { Minimum, "Nemá" },
+                    { IntervalBarLow, "0" }, { Range, "(0;oo)" }, { DomainInterval, "IR" } },
                 {}, true }),
         caseName);
 
@@ -197,14 +199,14 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Bases, LogarithmNatural,
         testing::Values(Case { "Increasing", natural(FunctionFamily::Logarithmic, 10),
-                            logarithmAlways({ { "defobor", "(0;oo) " }, { "oborhodnot", "IR" },
-                                { "vlastnosti", kLogIncreasing }, { "rost", "v celém Df" }, { "klesajici", "Není" },
-                                { "lblMin", "Nemá" }, { "lblMax", "Nemá" }, { "vrchol", "Nemá" } }),
-                            { "lblMinP", "lblMaxP" } },
+                            logarithmAlways({ { Domain, "(0;oo) " }, { Range, "IR" }, { Summary, kLogIncreasing },
+                                { Increasing, "v celém Df" }, { Decreasing, "Není" }, { Minimum, "Nemá" },
+                                { Maximum, "Nemá" }, { Vertex, "Nemá" } }),
+                            { MinimumCaption, MaximumCaption } },
             Case { "Decreasing", natural(FunctionFamily::Logarithmic, 0.5f),
-                logarithmAlways({ { "defobor", "(0;oo) " }, { "oborhodnot", "IR" }, { "vlastnosti", kLogDecreasing },
-                    { "rost", "Není" }, { "klesajici", "v celém Df" }, { "lblMin", "Nemá" }, { "lblMax", "Nemá" },
-                    { "vrchol", "Nemá" } }),
+                logarithmAlways(
+                    { { Domain, "(0;oo) " }, { Range, "IR" }, { Summary, kLogDecreasing }, { Increasing, "Není" },
+                        { Decreasing, "v celém Df" }, { Minimum, "Nemá" }, { Maximum, "Nemá" }, { Vertex, "Nemá" } }),
                 {} },
             Case { "BaseOneWritesOnlyTheFixedTexts", natural(FunctionFamily::Logarithmic, 1), logarithmAlways(),
                 kFamilyTexts },
@@ -220,32 +222,31 @@ namespace {
     TEST_P(LogarithmRestricted, OverwritesTheNaturalTexts) { expectSlots(GetParam()); }
 
     INSTANTIATE_TEST_SUITE_P(Domains, LogarithmRestricted,
-        testing::Values(
-            Case { "Increasing", restricted(FunctionFamily::Logarithmic, 2, 1, 8),
-                { { "defobor", "<1 ; 8>" }, { "lblDFinfo", "<1 ; 8>" }, { "oborhodnot", "<0 ; 3>" },
-                    { "lblHFinfo", "<0 ; 3>" }, { "lblHFmin", "0" }, { "lblHFmax", "3" }, { "rost", "v celém Df" },
-                    { "klesajici", "Není" }, { "lblMin", "[1 ; 0]" }, { "lblMax", "[8 ; 3]" },
-                    { "vlastnosti", kLogBoundedIncreasing }, { "vrchol", "Nemá" } },
-                {} },
+        testing::Values(Case { "Increasing", restricted(FunctionFamily::Logarithmic, 2, 1, 8),
+                            { { Domain, "<1 ; 8>" }, { DomainInterval, "<1 ; 8>" }, { Range, "<0 ; 3>" },
+                                { RangeInterval, "<0 ; 3>" }, { IntervalBarLow, "0" }, { IntervalBarHigh, "3" },
+                                { Increasing, "v celém Df" }, { Decreasing, "Není" }, { Minimum, "[1 ; 0]" },
+                                { Maximum, "[8 ; 3]" }, { Summary, kLogBoundedIncreasing }, { Vertex, "Nemá" } },
+                            {} },
             Case { "Decreasing", restricted(FunctionFamily::Logarithmic, 0.5f, 1, 8),
-                { { "defobor", "<1 ; 8>" }, { "lblDFinfo", "<1 ; 8>" }, { "oborhodnot", "<-3 ; 0>" },
-                    { "lblHFinfo", "<-3 ; 0>" }, { "lblHFmin", "-3" }, { "lblHFmax", "0" }, { "rost", "Není" },
-                    { "klesajici", "v celém Df" }, { "lblMin", "[8 ; -3]" }, { "lblMax", "[1 ; 0]" },
-                    { "vlastnosti", kLogBoundedDecreasing } },
+                { { Domain, "<1 ; 8>" }, { DomainInterval, "<1 ; 8>" }, { Range, "<-3 ; 0>" },
+                    { RangeInterval, "<-3 ; 0>" }, { IntervalBarLow, "-3" }, { IntervalBarHigh, "0" },
+                    { Increasing, "Není" }, { Decreasing, "v celém Df" }, { Minimum, "[8 ; -3]" },
+                    { Maximum, "[1 ; 0]" }, { Summary, kLogBoundedDecreasing } },
                 {} },
             Case { "EndValuesRoundToThreePlaces", restricted(FunctionFamily::Logarithmic, 10, 0.5f, 2),
-                { { "defobor", "<0,5 ; 2>" }, { "oborhodnot", "<-0,301 ; 0,301>" }, { "lblMin", "[0,5 ; -0,301]" },
-                    { "lblMax", "[2 ; 0,301]" } },
+                { { Domain, "<0,5 ; 2>" }, { Range, "<-0,301 ; 0,301>" }, { Minimum, "[0,5 ; -0,301]" },
+                    { Maximum, "[2 ; 0,301]" } },
                 {} },
             // ln 0 is not finite: the writes that show the lower end value keep the natural texts.
             Case { "ZeroLowerEndSkipsItsWrites", restricted(FunctionFamily::Logarithmic, 2, 0, 8),
-                { { "defobor", "<0 ; 8>" }, { "lblDFinfo", "<0 ; 8>" }, { "lblMax", "[8 ; 3]" }, { "lblHFmax", "3" },
-                    { "oborhodnot", "IR" }, { "lblHFinfo", "IR" }, { "lblHFmin", "-oo" }, { "lblMin", "Nemá" },
-                    { "vlastnosti", kLogBoundedIncreasing } },
+                { { Domain, "<0 ; 8>" }, { DomainInterval, "<0 ; 8>" }, { Maximum, "[8 ; 3]" },
+                    { IntervalBarHigh, "3" }, { Range, "IR" }, { RangeInterval, "IR" }, { IntervalBarLow, "-oo" },
+                    { Minimum, "Nemá" }, { Summary, kLogBoundedIncreasing } },
                 {} },
             Case { "NegativeUpperEndSkipsItsWrites", restricted(FunctionFamily::Logarithmic, 0.5f, -4, -1),
-                { { "defobor", "<-4 ; -1>" }, { "oborhodnot", "IR" }, { "lblHFmin", "-oo" }, { "lblHFmax", "oo" },
-                    { "lblMin", "Nemá" }, { "lblMax", "Nemá" }, { "rost", "Není" } },
+                { { Domain, "<-4 ; -1>" }, { Range, "IR" }, { IntervalBarLow, "-oo" }, { IntervalBarHigh, "oo" },
+                    { Minimum, "Nemá" }, { Maximum, "Nemá" }, { Increasing, "Není" } },
                 {} },
             // ln 1 = 0 would divide by zero, and ln of 0 or below is undefined: there is no logarithm at all.
             Case { "BaseOneWritesNoRestrictedTexts", restricted(FunctionFamily::Logarithmic, 1, 1, 8),

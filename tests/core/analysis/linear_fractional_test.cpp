@@ -1,10 +1,12 @@
 #include "analysis/properties.h"
 #include "model/number_text.h"
+#include "property_slot_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,8 +14,7 @@
 namespace plotvik {
 namespace {
 
-    using Texts = std::map<std::string, std::string>;
-    using Flags = std::map<std::string, bool>;
+    using enum PropertyText;
 
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -41,10 +42,10 @@ namespace {
     struct Case {
         std::string name;
         PropertiesRequest request;
-        Texts texts; // expected texts of the slots that matter
-        std::vector<std::string> absent; // slots that must not be written
-        Flags shown = {}; // expected bars (all of them that are written)
-        Flags solid = {}; // expected points (all of them that are written)
+        SlotTexts texts; // expected texts of the slots that matter
+        std::vector<PropertyText> absent; // slots that must not be written
+        BarFlags shown = {}; // expected bars (all of them that are written)
+        PointFlags solid = {}; // expected points (all of them that are written)
     };
 
     std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.name; }
@@ -55,16 +56,16 @@ namespace {
     {
         const PropertySlots slots = ShowFunctionProperties(c.request);
         for (const auto& [slot, text] : c.texts) {
-            const auto it = slots.texts.find(slot);
-            if (it == slots.texts.end())
+            const std::optional<std::string>& written = slots.texts[slot];
+            if (!written)
                 ADD_FAILURE() << slot << " was not written, expected \"" << text << "\"";
             else
-                EXPECT_EQ(it->second, text) << "slot " << slot;
+                EXPECT_EQ(*written, text) << "slot " << slot;
         }
-        for (const auto& slot : c.absent)
-            EXPECT_FALSE(slots.texts.count(slot)) << slot << " was written: \"" << slots.texts.at(slot) << "\"";
-        EXPECT_EQ(slots.shown, c.shown);
-        EXPECT_EQ(slots.solid, c.solid);
+        for (const PropertyText slot : c.absent)
+            EXPECT_FALSE(slots.texts[slot]) << slot << " was written: \"" << *slots.texts[slot] << "\"";
+        EXPECT_EQ(writtenBars(slots), c.shown);
+        EXPECT_EQ(writtenPoints(slots), c.solid);
         EXPECT_FALSE(slots.summaryLeftAligned);
     }
 
@@ -83,27 +84,28 @@ namespace {
     const std::string kOneBranch = "Grafem je část hyperboly.\r\nJe omezená shora i zdola.\r\nJe prostá.";
 
     /// The natural-domain texts of a hyperbola with its centre at [x0 ; y0].
-    Texts naturalTexts(const std::string& x0, const std::string& y0, bool increasing)
+    SlotTexts naturalTexts(const std::string& x0, const std::string& y0, bool increasing)
     {
         const std::string branches = "(-oo ; " + x0 + ") + (" + x0 + " ; oo)";
-        return { { "lblZeroPoint", y0 }, { "labekl", "Střed v: " }, { "defobor", "IR \\ {" + x0 + "}" },
-            { "lblDFinfo", "IR \\ {" + x0 + "}" }, { "oborhodnot", "IR \\ {" + y0 + "}" },
-            { "lblHFinfo", "IR \\ {" + y0 + "}" }, { "vlastnosti", hyperbola(x0, y0) },
-            { "rost", increasing ? branches : "není" }, { "klesajici", increasing ? "není" : branches },
-            { "vrchol", "[" + x0 + " ; " + y0 + "]" }, { "lblMin", "nemá" }, { "lblMax", "nemá" } };
+        return { { PuncturedBarHole, y0 }, { VertexCaption, "Střed v: " }, { Domain, "IR \\ {" + x0 + "}" },
+            { DomainInterval, "IR \\ {" + x0 + "}" }, { Range, "IR \\ {" + y0 + "}" },
+            { RangeInterval, "IR \\ {" + y0 + "}" }, { Summary, hyperbola(x0, y0) },
+            { Increasing, increasing ? branches : "není" }, { Decreasing, increasing ? "není" : branches },
+            { Vertex, "[" + x0 + " ; " + y0 + "]" }, { Minimum, "nemá" }, { Maximum, "nemá" } };
     }
 
-    Texts with(Texts base, const Texts& more)
+    SlotTexts with(SlotTexts base, const SlotTexts& more)
     {
         for (const auto& [k, v] : more)
             base[k] = v;
         return base;
     }
 
-    const Flags kNaturalBars { { "Picture1", false }, { "Picture3", true }, { "Picture4", false } };
-    const Flags kSolidLeft { { "shPoint1", true } };
-    const std::vector<std::string> kRestrictedOnly { "Label9", "Label11", "Label13", "Label14", "lblZeroPoint2",
-        "lblHFmin", "lblHFmax", "lblMinP", "lblMaxP" };
+    const BarFlags kNaturalBars { { ValueBar::Interval, false }, { ValueBar::Punctured, true },
+        { ValueBar::AcrossPole, false } };
+    const PointFlags kSolidLeft { { IntervalBarPoint::Low, true } };
+    const std::vector<PropertyText> kRestrictedOnly { PuncturedBarLeftEnd, PuncturedBarRightEnd, AcrossPoleBarLeftEnd,
+        AcrossPoleBarRightEnd, AcrossPoleBarHole, IntervalBarLow, IntervalBarHigh, MinimumCaption, MaximumCaption };
 
     // ---- natural domain ----------------------------------------------------------------------------------
 
@@ -129,60 +131,64 @@ namespace {
             Case { "NegativeC", natural(1, 0, -1, 2), naturalTexts("2", "-1", true), kRestrictedOnly, kNaturalBars,
                 kSolidLeft },
             // a·d = b·c is a constant: only the two other bars are hidden.
-            Case { "ConstantFunctionWritesNoTexts", natural(2, 4, 1, 2), {}, { "defobor", "vlastnosti", "labekl" },
-                { { "Picture1", false }, { "Picture4", false } } },
+            Case { "ConstantFunctionWritesNoTexts", natural(2, 4, 1, 2), {}, { Domain, Summary, VertexCaption },
+                { { ValueBar::Interval, false }, { ValueBar::AcrossPole, false } } },
             // A constant whose single-precision probes differ in their last bit.
             Case { "ConstantWithUnequalProbesWritesNoTexts", natural(-12, -8, 9, 6), {},
-                { "defobor", "rost", "klesajici" }, { { "Picture1", false }, { "Picture4", false } } },
-            Case { "ZeroFunctionWritesNoTexts", natural(0, 0, 1, 5), {}, { "defobor" },
-                { { "Picture1", false }, { "Picture4", false } } },
+                { Domain, Increasing, Decreasing },
+                { { ValueBar::Interval, false }, { ValueBar::AcrossPole, false } } },
+            Case { "ZeroFunctionWritesNoTexts", natural(0, 0, 1, 5), {}, { Domain },
+                { { ValueBar::Interval, false }, { ValueBar::AcrossPole, false } } },
             // c = 0 is a linear function without asymptotes: nothing at all is written.
-            Case { "CZeroWritesNothing", natural(1, 0, 0, 2), {}, { "defobor", "labekl", "vlastnosti" } },
-            Case { "NaNParameterWritesNoTexts", natural(kNaN, 1, 1, 0), {}, { "defobor" },
-                { { "Picture1", false }, { "Picture4", false } } }),
+            Case { "CZeroWritesNothing", natural(1, 0, 0, 2), {}, { Domain, VertexCaption, Summary } },
+            Case { "NaNParameterWritesNoTexts", natural(kNaN, 1, 1, 0), {}, { Domain },
+                { { ValueBar::Interval, false }, { ValueBar::AcrossPole, false } } }),
         caseName);
 
     // ---- restricted domain -------------------------------------------------------------------------------
 
-    const Texts kEndLabels { { "Label9", "-oo" }, { "Label11", "+oo" } };
-    const Flags kOneBranchBars { { "Picture1", true }, { "Picture3", false }, { "Picture4", false } };
-    const Flags kBothBranchesBars { { "Picture1", false }, { "Picture3", false }, { "Picture4", true } };
+    const SlotTexts kEndLabels { { PuncturedBarLeftEnd, "-oo" }, { PuncturedBarRightEnd, "+oo" } };
+    const BarFlags kOneBranchBars { { ValueBar::Interval, true }, { ValueBar::Punctured, false },
+        { ValueBar::AcrossPole, false } };
+    const BarFlags kBothBranchesBars { { ValueBar::Interval, false }, { ValueBar::Punctured, false },
+        { ValueBar::AcrossPole, true } };
 
     class LinearFractionalRestricted : public testing::TestWithParam<Case> { };
     TEST_P(LinearFractionalRestricted, OverwritesTheNaturalTexts) { expectSlots(GetParam()); }
 
     INSTANTIATE_TEST_SUITE_P(Domains, LinearFractionalRestricted,
-        testing::Values(Case { "AsymptoteBelowTheDomain", restricted(1, 0, 1, -2, 3, 6),
-                            with(kEndLabels,
-                                { { "defobor", "<3 ; 6>" }, { "lblDFinfo", "<3 ; 6>" }, { "labekl", "Střed v: " },
-                                    { "vrchol", "nemá" }, { "oborhodnot", "<1,5 ; 3>" }, { "lblHFinfo", "<1,5 ; 3>" },
-                                    { "vlastnosti", kOneBranch }, { "klesajici", "<3 ; 6>" }, { "rost", "není" },
-                                    { "lblMin", "[6 ; 1,5]" }, { "lblMax", "[3 ; 3]" }, { "lblHFmin", "1,500" },
-                                    { "lblHFmax", "3,000" }, { "lblZeroPoint", "1" } }),
-                            { "Label13", "Label14", "lblZeroPoint2" }, kOneBranchBars, kSolidLeft },
+        testing::Values(
+            Case { "AsymptoteBelowTheDomain", restricted(1, 0, 1, -2, 3, 6),
+                with(kEndLabels,
+                    { { Domain, "<3 ; 6>" }, { DomainInterval, "<3 ; 6>" }, { VertexCaption, "Střed v: " },
+                        { Vertex, "nemá" }, { Range, "<1,5 ; 3>" }, { RangeInterval, "<1,5 ; 3>" },
+                        { Summary, kOneBranch }, { Decreasing, "<3 ; 6>" }, { Increasing, "není" },
+                        { Minimum, "[6 ; 1,5]" }, { Maximum, "[3 ; 3]" }, { IntervalBarLow, "1,500" },
+                        { IntervalBarHigh, "3,000" }, { PuncturedBarHole, "1" } }),
+                { AcrossPoleBarLeftEnd, AcrossPoleBarRightEnd, AcrossPoleBarHole }, kOneBranchBars, kSolidLeft },
             Case { "AsymptoteAboveTheDomain", restricted(1, 0, 1, -2, -3, 1),
                 with(kEndLabels,
-                    { { "defobor", "<-3 ; 1>" }, { "oborhodnot", "<-1 ; 0,6>" }, { "klesajici", "<-3 ; 1>" },
-                        { "rost", "není" }, { "lblMin", "[1 ; -1]" }, { "lblMax", "[-3 ; 0,6]" },
-                        { "lblHFmin", "-1,000" }, { "lblHFmax", "0,600" } }),
+                    { { Domain, "<-3 ; 1>" }, { Range, "<-1 ; 0,6>" }, { Decreasing, "<-3 ; 1>" },
+                        { Increasing, "není" }, { Minimum, "[1 ; -1]" }, { Maximum, "[-3 ; 0,6]" },
+                        { IntervalBarLow, "-1,000" }, { IntervalBarHigh, "0,600" } }),
                 {}, kOneBranchBars, kSolidLeft },
             Case { "IncreasingBranch", restricted(0, -1, 1, 0, 1, 4),
                 with(kEndLabels,
-                    { { "oborhodnot", "<-1 ; -0,25>" }, { "rost", "<1 ; 4>" }, { "klesajici", "není" },
-                        { "lblMin", "[1 ; -1]" }, { "lblMax", "[4 ; -0,25]" }, { "lblHFmin", "-1,000" },
-                        { "lblHFmax", "-0,250" } }),
+                    { { Range, "<-1 ; -0,25>" }, { Increasing, "<1 ; 4>" }, { Decreasing, "není" },
+                        { Minimum, "[1 ; -1]" }, { Maximum, "[4 ; -0,25]" }, { IntervalBarLow, "-1,000" },
+                        { IntervalBarHigh, "-0,250" } }),
                 {}, kOneBranchBars, kSolidLeft },
             Case { "AsymptoteInside", restricted(1, 0, 1, -2, 0, 6),
                 with(kEndLabels,
-                    { { "defobor", "<0 ; 6> \\ {2}" }, { "lblDFinfo", "<0 ; 6> \\ {2}" }, { "lblZeroPoint2", "1" },
-                        { "Label13", "-oo" }, { "Label14", "+oo" }, { "labekl", "Střed v: " },
-                        { "oborhodnot", "IR \\ {1}" }, { "lblHFinfo", "IR \\ {1}" },
-                        { "vlastnosti", hyperbolaPiece("2", "1") }, { "klesajici", "<0 ; 2) + (2 ; 6>" },
-                        { "rost", "není" }, { "vrchol", "[2 ; 1]" }, { "lblMin", "nemá" }, { "lblMax", "nemá" } }),
-                { "lblHFmin", "lblHFmax" }, kBothBranchesBars, kSolidLeft },
+                    { { Domain, "<0 ; 6> \\ {2}" }, { DomainInterval, "<0 ; 6> \\ {2}" }, { AcrossPoleBarHole, "1" },
+                        { AcrossPoleBarLeftEnd, "-oo" }, { AcrossPoleBarRightEnd, "+oo" },
+                        { VertexCaption, "Střed v: " }, { Range, "IR \\ {1}" }, { RangeInterval, "IR \\ {1}" },
+                        { Summary, hyperbolaPiece("2", "1") }, { Decreasing, "<0 ; 2) + (2 ; 6>" },
+                        { Increasing, "není" }, { Vertex, "[2 ; 1]" }, { Minimum, "nemá" }, { Maximum, "nemá" } }),
+                { IntervalBarLow, IntervalBarHigh }, kBothBranchesBars, kSolidLeft },
             Case { "AsymptoteInsideIncreasing", restricted(0, -1, 1, 0, -1, 2),
-                with(kEndLabels, { { "rost", "<-1 ; 0) + (0 ; 2>" }, { "klesajici", "není" } }), {}, kBothBranchesBars,
-                kSolidLeft },
+                with(kEndLabels, { { Increasing, "<-1 ; 0) + (0 ; 2>" }, { Decreasing, "není" } }), {},
+                kBothBranchesBars, kSolidLeft },
             // An asymptote on a domain end leaves the natural-domain texts and bars as they are.
             Case { "AsymptoteOnTheLowerEnd", restricted(1, 0, 1, -2, 2, 6), naturalTexts("2", "1", false),
                 kRestrictedOnly, kNaturalBars, kSolidLeft },
@@ -194,12 +200,12 @@ namespace {
             // Only the writes showing the value at that end are skipped.
             Case { "DenominatorVanishesAtAnEnd", restricted(1, 0, 3, -5, 1.66666675f, 4),
                 with(kEndLabels,
-                    { { "defobor", "<1,666667 ; 4>" }, { "klesajici", "<1,666667 ; 4>" },
-                        { "lblMin", "[4 ; 0,5714286]" }, { "lblHFmin", "0,571" }, { "oborhodnot", "IR \\ {0,3333333}" },
-                        { "lblHFinfo", "IR \\ {0,3333333}" }, { "lblMax", "nemá" }, { "vlastnosti", kOneBranch } }),
-                { "lblHFmax" }, kOneBranchBars, kSolidLeft },
-            Case { "RestrictionOfAConstantWritesNoTexts", restricted(2, 4, 1, 2, 0, 6), {}, { "defobor", "Label9" },
-                { { "Picture1", false }, { "Picture4", false } } }),
+                    { { Domain, "<1,666667 ; 4>" }, { Decreasing, "<1,666667 ; 4>" }, { Minimum, "[4 ; 0,5714286]" },
+                        { IntervalBarLow, "0,571" }, { Range, "IR \\ {0,3333333}" },
+                        { RangeInterval, "IR \\ {0,3333333}" }, { Maximum, "nemá" }, { Summary, kOneBranch } }),
+                { IntervalBarHigh }, kOneBranchBars, kSolidLeft },
+            Case { "RestrictionOfAConstantWritesNoTexts", restricted(2, 4, 1, 2, 0, 6), {},
+                { Domain, PuncturedBarLeftEnd }, { { ValueBar::Interval, false }, { ValueBar::AcrossPole, false } } }),
         caseName);
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "analysis/properties.h"
 #include "model/number_text.h"
+#include "property_slot_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +14,8 @@
 
 namespace plotvik {
 namespace {
+
+    using enum PropertyText;
 
     constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
 
@@ -28,9 +30,9 @@ namespace {
         FunctionFamily family;
         float n;
         std::optional<Interval> domain; // restricted when given
-        std::vector<std::pair<std::string_view, std::string_view>> texts;
-        std::vector<std::string_view> absent = {};
-        std::vector<std::pair<std::string_view, bool>> bars = {};
+        std::vector<std::pair<PropertyText, std::string_view>> texts;
+        std::vector<PropertyText> absent = {};
+        std::vector<std::pair<ValueBar, bool>> bars = {};
         std::int16_t b = 0;
     };
 
@@ -56,21 +58,20 @@ namespace {
     {
         const PropertySlots slots = ShowFunctionProperties(requestFor(c));
         for (const auto& [slot, text] : c.texts) {
-            const auto found = slots.texts.find(std::string(slot));
-            if (found == slots.texts.end())
+            const std::optional<std::string>& found = slots.texts[slot];
+            if (!found)
                 ADD_FAILURE() << slot << " not written, expected \"" << text << "\"";
             else
-                EXPECT_EQ(found->second, text) << slot;
+                EXPECT_EQ(*found, text) << slot;
         }
-        for (std::string_view slot : c.absent)
-            EXPECT_FALSE(slots.texts.count(std::string(slot)))
-                << slot << " = \"" << slots.texts.at(std::string(slot)) << "\" must not be written";
+        for (const PropertyText slot : c.absent)
+            EXPECT_FALSE(slots.texts[slot]) << slot << " = \"" << *slots.texts[slot] << "\" must not be written";
         for (const auto& [bar, shown] : c.bars) {
-            const auto found = slots.shown.find(std::string(bar));
-            if (found == slots.shown.end())
+            const std::optional<bool>& found = slots.shown[bar];
+            if (!found)
                 ADD_FAILURE() << bar << " neither shown nor hidden";
             else
-                EXPECT_EQ(found->second, shown) << bar;
+                EXPECT_EQ(*found, shown) << bar;
         }
     }
 
@@ -87,42 +88,46 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Exponents, PowerNatural,
         testing::Values(
             Case { "PositiveEvenSquare", P, 2, std::nullopt,
-                { { "defobor", "IR" }, { "oborhodnot", "<0;oo) " }, { "lblHFinfo", "<0 ; oo)" }, { "rost", "<0;oo)" },
-                    { "klesajici", "(-oo;0>" }, { "lblMin", "[0;0]" }, { "vrchol", "[0;0]" }, { "lblMax", "Nemá" },
-                    { "lblHFmin", "0" }, { "lblHFmax", "oo" },
-                    { "vlastnosti", "Funkce je sudá. Není prostá.\r\nJe omezena zdola, shora není." } },
-                { "lblDFinfo", "lblHF2" }, { { "Picture2", false }, { "Picture3", false }, { "Picture4", false } } },
+                { { Domain, "IR" }, { Range, "<0;oo) " }, { RangeInterval, "<0 ; oo)" }, { Increasing, "<0;oo)" },
+                    { Decreasing, "(-oo;0>" }, { Minimum, "[0;0]" }, { Vertex, "[0;0]" }, { Maximum, "Nemá" },
+                    { IntervalBarLow, "0" }, { IntervalBarHigh, "oo" },
+                    { Summary, "Funkce je sudá. Není prostá.\r\nJe omezena zdola, shora není." } },
+                { DomainInterval, SingleBarValue },
+                { { ValueBar::SingleValue, false }, { ValueBar::Punctured, false }, { ValueBar::AcrossPole, false } } },
             Case { "PositiveOddCube", P, 3, std::nullopt,
-                { { "defobor", "IR" }, { "oborhodnot", "IR" }, { "rost", "pro všechna x z Df" },
-                    { "klesajici", "není" }, { "lblMin", "Nemá" }, { "vrchol", "Nemá" },
-                    { "vlastnosti", "Funkce je lichá. Je prostá\r\nNení omezena zdola ani shora." } },
-                { "lblHFinfo", "lblDFinfo", "lblHFmin", "lblHFmax" }, { { "Picture3", false } } },
+                { { Domain, "IR" }, { Range, "IR" }, { Increasing, "pro všechna x z Df" }, { Decreasing, "není" },
+                    { Minimum, "Nemá" }, { Vertex, "Nemá" },
+                    { Summary, "Funkce je lichá. Je prostá\r\nNení omezena zdola ani shora." } },
+                { RangeInterval, DomainInterval, IntervalBarLow, IntervalBarHigh },
+                { { ValueBar::Punctured, false } } },
             Case { "NegativeOddShowsTheAxisWithoutZero", P, -1, std::nullopt,
-                { { "defobor", "IR \\ {0}" }, { "oborhodnot", "IR \\ {0}" }, { "lblHFinfo", "IR \\ {0}" },
-                    { "lblDFinfo", "IR \\ {0}" }, { "rost", "není" }, { "klesajici", "pro všechny x z IR \\ {0}" },
-                    { "lblMin", "Nemá" }, { "lblMax", "Nemá" }, { "lblHFmin", "-oo " }, { "lblHFmax", "oo" },
-                    { "vlastnosti", "Funkce je lichá. Je prostá.\r\nNení omezena zdola ani shora." } },
-                {}, { { "Picture3", true }, { "Picture2", false }, { "Picture4", false } } },
+                { { Domain, "IR \\ {0}" }, { Range, "IR \\ {0}" }, { RangeInterval, "IR \\ {0}" },
+                    { DomainInterval, "IR \\ {0}" }, { Increasing, "není" },
+                    { Decreasing, "pro všechny x z IR \\ {0}" }, { Minimum, "Nemá" }, { Maximum, "Nemá" },
+                    { IntervalBarLow, "-oo " }, { IntervalBarHigh, "oo" },
+                    { Summary, "Funkce je lichá. Je prostá.\r\nNení omezena zdola ani shora." } },
+                {},
+                { { ValueBar::Punctured, true }, { ValueBar::SingleValue, false }, { ValueBar::AcrossPole, false } } },
             Case { "NegativeEven", P, -2, std::nullopt,
-                { { "defobor", "IR \\ {0}" }, { "oborhodnot", "(0;oo)" }, { "lblHFinfo", "(0 ; oo)" },
-                    { "lblDFinfo", "IR \\ {0}" }, { "rost", "(-oo;0>" }, { "klesajici", "<0;oo)" },
-                    { "vrchol", "Nemá" }, { "lblHFmin", "0" }, { "lblHFmax", "oo" } },
-                {}, { { "Picture3", false } } },
+                { { Domain, "IR \\ {0}" }, { Range, "(0;oo)" }, { RangeInterval, "(0 ; oo)" },
+                    { DomainInterval, "IR \\ {0}" }, { Increasing, "(-oo;0>" }, { Decreasing, "<0;oo)" },
+                    { Vertex, "Nemá" }, { IntervalBarLow, "0" }, { IntervalBarHigh, "oo" } },
+                {}, { { ValueBar::Punctured, false } } },
             Case { "ZeroIsTheConstantOne", P, 0, std::nullopt,
-                { { "defobor", "IR" }, { "oborhodnot", "{1}" }, { "lblHFinfo", "{1}" }, { "lblHF2", "1" },
-                    { "rost", "není" }, { "klesajici", "není" }, { "lblMin", "v každém x z Df" },
-                    { "lblMax", "v každém x z Df" }, { "vrchol", "nemá" },
-                    { "vlastnosti",
+                { { Domain, "IR" }, { Range, "{1}" }, { RangeInterval, "{1}" }, { SingleBarValue, "1" },
+                    { Increasing, "není" }, { Decreasing, "není" }, { Minimum, "v každém x z Df" },
+                    { Maximum, "v každém x z Df" }, { Vertex, "nemá" },
+                    { Summary,
                         "Grafem je přímka rovnoběžná s osou x.\r\nProcházející bodem: [0;1]\r\nJe omezená. Je "
                         "konstantní." } },
-                { "lblDFinfo", "lblHFmin", "lblHFmax" }, { { "Picture2", true } } },
+                { DomainInterval, IntervalBarLow, IntervalBarHigh }, { { ValueBar::SingleValue, true } } },
             // Parity goes by the exponent rounded to a whole number, ties to even.
-            Case { "TwoAndAHalfIsEven", P, 2.5f, std::nullopt, { { "oborhodnot", "<0;oo) " } } },
-            Case { "ThreeAndAHalfIsEven", P, 3.5f, std::nullopt, { { "oborhodnot", "<0;oo) " } } },
-            Case { "OneAndAHalfIsEven", P, 1.5f, std::nullopt, { { "oborhodnot", "<0;oo) " } } },
-            Case { "TwoPointSixIsOdd", P, 2.6f, std::nullopt, { { "oborhodnot", "IR" } } },
-            Case { "SmallPositiveRoundsToEvenZero", P, 0.4f, std::nullopt, { { "oborhodnot", "<0;oo) " } } },
-            Case { "MinusTwoAndAHalfIsEven", P, -2.5f, std::nullopt, { { "oborhodnot", "(0;oo)" } } }),
+            Case { "TwoAndAHalfIsEven", P, 2.5f, std::nullopt, { { Range, "<0;oo) " } } },
+            Case { "ThreeAndAHalfIsEven", P, 3.5f, std::nullopt, { { Range, "<0;oo) " } } },
+            Case { "OneAndAHalfIsEven", P, 1.5f, std::nullopt, { { Range, "<0;oo) " } } },
+            Case { "TwoPointSixIsOdd", P, 2.6f, std::nullopt, { { Range, "IR" } } },
+            Case { "SmallPositiveRoundsToEvenZero", P, 0.4f, std::nullopt, { { Range, "<0;oo) " } } },
+            Case { "MinusTwoAndAHalfIsEven", P, -2.5f, std::nullopt, { { Range, "(0;oo)" } } }),
         caseName);
 
     // ---- power, restricted domain ---------------------------------------------------------------------
@@ -131,72 +136,73 @@ namespace {
     TEST_P(PowerRestricted, OverwritesTheNaturalTexts) { check(GetParam()); }
 
     INSTANTIATE_TEST_SUITE_P(Domains, PowerRestricted,
-        testing::Values(
-            Case { "SquareLeftOfZero", P, 2, Interval { -3, -1 },
-                { { "defobor", "<-3 ; -1>" }, { "lblDFinfo", "<-3 ; -1>" }, { "oborhodnot", "<1 ; 9>" },
-                    { "lblHFinfo", "<1 ; 9>" }, { "lblHFmin", "1" }, { "lblHFmax", "9" }, { "rost", "Není" },
-                    { "klesajici", "v celém Df" }, { "lblMin", "[-1 ; 1]" }, { "lblMax", "[-3 ; 9]" },
-                    { "vrchol", "Nemá" }, { "vlastnosti", "Funkce je sudá.\r\nFunkce je omezená shora i zdola" } } },
+        testing::Values(Case { "SquareLeftOfZero", P, 2, Interval { -3, -1 },
+                            { { Domain, "<-3 ; -1>" }, { DomainInterval, "<-3 ; -1>" }, { Range, "<1 ; 9>" },
+                                { RangeInterval, "<1 ; 9>" }, { IntervalBarLow, "1" }, { IntervalBarHigh, "9" },
+                                { Increasing, "Není" }, { Decreasing, "v celém Df" }, { Minimum, "[-1 ; 1]" },
+                                { Maximum, "[-3 ; 9]" }, { Vertex, "Nemá" },
+                                { Summary, "Funkce je sudá.\r\nFunkce je omezená shora i zdola" } } },
             Case { "SquareContainsZeroUpperEndFarther", P, 2, Interval { -2, 3 },
-                { { "oborhodnot", "<0 ; 9>" }, { "lblHFinfo", "<0 ; 9>" }, { "lblHFmin", "0" }, { "lblHFmax", "9" },
-                    { "lblMin", "[0;0]" }, { "lblMax", "[3 ; 9]" }, { "vrchol", "[0;0]" }, { "rost", "(0 ; 3>" },
-                    { "klesajici", "<-2 ; 0)" } } },
+                { { Range, "<0 ; 9>" }, { RangeInterval, "<0 ; 9>" }, { IntervalBarLow, "0" }, { IntervalBarHigh, "9" },
+                    { Minimum, "[0;0]" }, { Maximum, "[3 ; 9]" }, { Vertex, "[0;0]" }, { Increasing, "(0 ; 3>" },
+                    { Decreasing, "<-2 ; 0)" } } },
             Case { "SquareContainsZeroLowerEndFarther", P, 2, Interval { -3, 2 },
-                { { "oborhodnot", "<0 ; 9>" }, { "lblMax", "[-3 ; 9]" } } },
+                { { Range, "<0 ; 9>" }, { Maximum, "[-3 ; 9]" } } },
             // Rounded in the texts, unrounded in the info label and on the bar; 1,5625 rounds to even.
             Case { "SquareRightOfZero", P, 2, Interval { 1.25f, 2.5f },
-                { { "defobor", "<1,25 ; 2,5>" }, { "lblDFinfo", "<1,25 ; 2,5>" }, { "oborhodnot", "<1,562 ; 6,25>" },
-                    { "lblHFinfo", "<1,5625 ; 6,25>" }, { "lblHFmin", "1,5625" }, { "lblHFmax", "6,25" },
-                    { "rost", "v celém Df" }, { "klesajici", "Není" }, { "lblMin", "[1,25 ; 1,562]" },
-                    { "lblMax", "[2,5 ; 6,25]" } } },
+                { { Domain, "<1,25 ; 2,5>" }, { DomainInterval, "<1,25 ; 2,5>" }, { Range, "<1,562 ; 6,25>" },
+                    { RangeInterval, "<1,5625 ; 6,25>" }, { IntervalBarLow, "1,5625" }, { IntervalBarHigh, "6,25" },
+                    { Increasing, "v celém Df" }, { Decreasing, "Není" }, { Minimum, "[1,25 ; 1,562]" },
+                    { Maximum, "[2,5 ; 6,25]" } } },
             Case { "CubeOnOneSideShowsExactEnds", P, 3, Interval { 1.25f, 2 },
-                { { "defobor", "<1,25 ; 2>" }, { "oborhodnot", "<1,953 ; 8>" }, { "lblHFinfo", "<1,953125 ; 8>" },
-                    { "lblHFmin", "1,953125" }, { "lblHFmax", "8" }, { "lblMin", "[1,25 ; 1,953]" },
-                    { "lblMax", "[2 ; 8]" }, { "vlastnosti", "Funkce je omezená shora i zdola" } },
-                { "lblDFinfo" } },
+                { { Domain, "<1,25 ; 2>" }, { Range, "<1,953 ; 8>" }, { RangeInterval, "<1,953125 ; 8>" },
+                    { IntervalBarLow, "1,953125" }, { IntervalBarHigh, "8" }, { Minimum, "[1,25 ; 1,953]" },
+                    { Maximum, "[2 ; 8]" }, { Summary, "Funkce je omezená shora i zdola" } },
+                { DomainInterval } },
             Case { "CubeContainingZeroShowsRoundedEnds", P, 3, Interval { -1.25f, 2 },
-                { { "oborhodnot", "<-1,953 ; 8>" }, { "lblHFinfo", "<-1,953 ; 8>" }, { "lblHFmin", "-1,953" },
-                    { "lblHFmax", "8" }, { "lblMin", "[-1,25 ; -1,953]" },
-                    { "vlastnosti", "Funkce je omezená shora i zdola" } } },
+                { { Range, "<-1,953 ; 8>" }, { RangeInterval, "<-1,953 ; 8>" }, { IntervalBarLow, "-1,953" },
+                    { IntervalBarHigh, "8" }, { Minimum, "[-1,25 ; -1,953]" },
+                    { Summary, "Funkce je omezená shora i zdola" } } },
             Case { "IdentityContainingZeroNamesTheLine", P, 1, Interval { -2, 3 },
-                { { "vlastnosti",
+                { { Summary,
                       "Grafem je přímka procházející bodem: [0;4]\r\nFunkce je shora i zdola omezená. Je to funkce "
                       "prostá." },
-                    { "oborhodnot", "<-2 ; 3>" } },
+                    { Range, "<-2 ; 3>" } },
                 {}, {}, 4 },
-            Case { "IdentityOnOneSide", P, 1, Interval { 1, 3 },
-                { { "vlastnosti", "Funkce je omezená shora i zdola" } }, {}, {}, 4 },
+            Case { "IdentityOnOneSide", P, 1, Interval { 1, 3 }, { { Summary, "Funkce je omezená shora i zdola" } }, {},
+                {}, 4 },
             Case { "ReciprocalAcrossThePoleShowsTwoRays", P, -1, Interval { -2, 4 },
-                { { "lblHFmin2", "-0,5" }, { "lblHFmax2", "0,25" }, { "oborhodnot", "(-oo ; -0,5> + <0,25 ; oo)" },
-                    { "lblHFinfo", "(-oo ; -0,5> + <0,25 ; oo)" }, { "defobor", "<-2; 0) + (0 ; 4>" },
-                    { "lblDFinfo", "<-2; 0) + (0 ; 4>" }, { "klesajici", "<0 ; 4>" }, { "rost", "není" },
-                    { "lblMin", "Nemá" }, { "lblMax", "Nemá" }, { "lblHFmin", "-oo " }, { "lblHFmax", "oo" },
-                    { "vlastnosti", "Funkce je lichá. Je prostá.\r\nNení omezena zdola ani shora." } },
-                {}, { { "Picture4", true }, { "Picture3", false } } },
+                { { AcrossPoleBarLow, "-0,5" }, { AcrossPoleBarHigh, "0,25" }, { Range, "(-oo ; -0,5> + <0,25 ; oo)" },
+                    { RangeInterval, "(-oo ; -0,5> + <0,25 ; oo)" }, { Domain, "<-2; 0) + (0 ; 4>" },
+                    { DomainInterval, "<-2; 0) + (0 ; 4>" }, { Decreasing, "<0 ; 4>" }, { Increasing, "není" },
+                    { Minimum, "Nemá" }, { Maximum, "Nemá" }, { IntervalBarLow, "-oo " }, { IntervalBarHigh, "oo" },
+                    { Summary, "Funkce je lichá. Je prostá.\r\nNení omezena zdola ani shora." } },
+                {}, { { ValueBar::AcrossPole, true }, { ValueBar::Punctured, false } } },
             Case { "ReciprocalLeftOfZero", P, -1, Interval { -3, -0.5f },
-                { { "defobor", "<-3 ; -0,5>" }, { "lblDFinfo", "<-3 ; -0,5>" }, { "oborhodnot", "<-2 ; -0,333>" },
-                    { "lblHFinfo", "<-2 ; -0,333>" }, { "lblHFmin", "-2" }, { "lblHFmax", "-0,333333333333333" },
-                    { "klesajici", "v celém Df" }, { "lblMin", "[-0,5 ; -2]" }, { "lblMax", "[-3 ; -0,333]" },
-                    { "vlastnosti", "Funkce je omezená shora i zdola" } },
-                { "lblHFmin2", "lblHFmax2" }, { { "Picture3", false }, { "Picture4", false } } },
+                { { Domain, "<-3 ; -0,5>" }, { DomainInterval, "<-3 ; -0,5>" }, { Range, "<-2 ; -0,333>" },
+                    { RangeInterval, "<-2 ; -0,333>" }, { IntervalBarLow, "-2" },
+                    { IntervalBarHigh, "-0,333333333333333" }, { Decreasing, "v celém Df" }, { Minimum, "[-0,5 ; -2]" },
+                    { Maximum, "[-3 ; -0,333]" }, { Summary, "Funkce je omezená shora i zdola" } },
+                { AcrossPoleBarLow, AcrossPoleBarHigh },
+                { { ValueBar::Punctured, false }, { ValueBar::AcrossPole, false } } },
             Case { "InverseSquareRightOfZero", P, -2, Interval { 1, 4 },
-                { { "defobor", "<1 ; 4>" }, { "lblDFinfo", "<1 ; 4>" }, { "oborhodnot", "<0,0625 ; 1>" },
-                    { "lblHFinfo", "<0,0625 ; 1>" }, { "lblHFmin", "0,0625" }, { "lblHFmax", "1" }, { "rost", "Není" },
-                    { "klesajici", "v celém Df" }, { "lblMin", "[4 ; 0,062]" }, { "lblMax", "[1 ; 1]" },
-                    { "vlastnosti", "Funkce je sudá.\r\nFunkce je omezená shora i zdola" } } },
+                { { Domain, "<1 ; 4>" }, { DomainInterval, "<1 ; 4>" }, { Range, "<0,0625 ; 1>" },
+                    { RangeInterval, "<0,0625 ; 1>" }, { IntervalBarLow, "0,0625" }, { IntervalBarHigh, "1" },
+                    { Increasing, "Není" }, { Decreasing, "v celém Df" }, { Minimum, "[4 ; 0,062]" },
+                    { Maximum, "[1 ; 1]" }, { Summary, "Funkce je sudá.\r\nFunkce je omezená shora i zdola" } } },
             Case { "InverseSquareLeftOfZero", P, -2, Interval { -4, -1 },
-                { { "oborhodnot", "<0,0625 ; 1>" }, { "lblHFmin", "0,0625" }, { "lblHFmax", "1" },
-                    { "rost", "v celém Df" }, { "klesajici", "Není" }, { "lblMin", "[-4 ; 0,062]" },
-                    { "lblMax", "[-1 ; 1]" } } },
+                { { Range, "<0,0625 ; 1>" }, { IntervalBarLow, "0,0625" }, { IntervalBarHigh, "1" },
+                    { Increasing, "v celém Df" }, { Decreasing, "Není" }, { Minimum, "[-4 ; 0,062]" },
+                    { Maximum, "[-1 ; 1]" } } },
             Case { "InverseSquareAcrossThePole", P, -2, Interval { -2, 4 },
-                { { "defobor", "<-2; 0) + (0 ; 4>" }, { "lblDFinfo", "<-2; 0) + (0 ; 4>" },
-                    { "oborhodnot", "<0,062 ; oo)" }, { "lblHFinfo", "<0,062 ; oo)" }, { "lblHFmin", "0,062" },
-                    { "lblHFmax", "oo" }, { "rost", "<-2 ; 0)" }, { "klesajici", "<0 ; 4>" },
-                    { "lblMin", "[4 ; 0,062]" }, { "lblMax", "Nemá" },
-                    { "vlastnosti", "Funkce je sudá. Není prostá.\r\nJe omezena zdola, shora není." } } },
+                { { Domain, "<-2; 0) + (0 ; 4>" }, { DomainInterval, "<-2; 0) + (0 ; 4>" }, { Range, "<0,062 ; oo)" },
+                    { RangeInterval, "<0,062 ; oo)" }, { IntervalBarLow, "0,062" }, { IntervalBarHigh, "oo" },
+                    { Increasing, "<-2 ; 0)" }, { Decreasing, "<0 ; 4>" }, { Minimum, "[4 ; 0,062]" },
+                    { Maximum, "Nemá" },
+                    { Summary, "Funkce je sudá. Není prostá.\r\nJe omezena zdola, shora není." } } },
             Case { "ZeroKeepsTheConstant", P, 0, Interval { -2, 3 },
-                { { "defobor", "<-2 ; 3>" }, { "oborhodnot", "{1}" }, { "lblHF2", "1" } }, { "lblDFinfo" },
-                { { "Picture2", true } } }),
+                { { Domain, "<-2 ; 3>" }, { Range, "{1}" }, { SingleBarValue, "1" } }, { DomainInterval },
+                { { ValueBar::SingleValue, true } } }),
         caseName);
 
     // Values that cannot be computed skip only the writes that use them; the natural texts stay.
@@ -204,23 +210,23 @@ namespace {
         testing::Values(
             // (-2)^2,5 is not a real number: the range needs it, the maximum at the other end does not.
             Case { "FractionalEvenAcrossZero", P, 2.5f, Interval { -2, 3 },
-                { { "defobor", "<-2 ; 3>" }, { "oborhodnot", "<0;oo) " }, { "lblHFinfo", "<0 ; oo)" },
-                    { "lblHFmin", "0" }, { "lblHFmax", "oo" }, { "lblMax", "[3 ; 15,588]" }, { "rost", "(0 ; 3>" },
-                    { "klesajici", "<-2 ; 0)" }, { "lblMin", "[0;0]" } } },
+                { { Domain, "<-2 ; 3>" }, { Range, "<0;oo) " }, { RangeInterval, "<0 ; oo)" }, { IntervalBarLow, "0" },
+                    { IntervalBarHigh, "oo" }, { Maximum, "[3 ; 15,588]" }, { Increasing, "(0 ; 3>" },
+                    { Decreasing, "<-2 ; 0)" }, { Minimum, "[0;0]" } } },
             Case { "FractionalEvenLeftOfZero", P, 2.5f, Interval { -3, -1 },
-                { { "defobor", "<-3 ; -1>" }, { "oborhodnot", "<0;oo) " }, { "lblHFinfo", "<0 ; oo)" },
-                    { "lblMin", "[0;0]" }, { "lblMax", "Nemá" }, { "rost", "Není" }, { "vrchol", "Nemá" } } },
+                { { Domain, "<-3 ; -1>" }, { Range, "<0;oo) " }, { RangeInterval, "<0 ; oo)" }, { Minimum, "[0;0]" },
+                    { Maximum, "Nemá" }, { Increasing, "Není" }, { Vertex, "Nemá" } } },
             // 0 to a negative power: the windows refuse 0 as an end, the analysis must still hold.
             Case { "ReciprocalFromZero", P, -1, Interval { 0, 4 },
-                { { "lblHFmax2", "0,25" }, { "oborhodnot", "IR \\ {0}" }, { "klesajici", "<0 ; 4>" } }, { "lblHFmin2" },
-                { { "Picture4", true } } },
+                { { AcrossPoleBarHigh, "0,25" }, { Range, "IR \\ {0}" }, { Decreasing, "<0 ; 4>" } },
+                { AcrossPoleBarLow }, { { ValueBar::AcrossPole, true } } },
             Case { "InverseSquareUpToZero", P, -2, Interval { -2, 0 },
-                { { "oborhodnot", "<0,25 ; oo)" }, { "lblMin", "[-2 ; 0,25]" } } },
+                { { Range, "<0,25 ; oo)" }, { Minimum, "[-2 ; 0,25]" } } },
             Case { "EndNotANumber", P, 2, Interval { kNan, 3 },
-                { { "defobor", "IR" }, { "oborhodnot", "<0;oo) " }, { "rost", "<0;oo)" }, { "lblMin", "[0;0]" } },
-                { "lblDFinfo" } },
+                { { Domain, "IR" }, { Range, "<0;oo) " }, { Increasing, "<0;oo)" }, { Minimum, "[0;0]" } },
+                { DomainInterval } },
             Case { "ExponentNotANumberWritesNothing", P, kNan, Interval { 1, 2 }, {},
-                { "defobor", "oborhodnot", "vlastnosti", "rost", "klesajici", "lblMin", "lblMax", "vrchol" } }),
+                { Domain, Range, Summary, Increasing, Decreasing, Minimum, Maximum, Vertex } }),
         caseName);
 
     // ---- root -----------------------------------------------------------------------------------------
@@ -230,19 +236,19 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Indexes, RootNatural,
         testing::Values(Case { "SquareRoot", R, 2, std::nullopt,
-                            { { "defobor", "<0 ; oo)" }, { "lblDFinfo", "<0 ; oo)" }, { "oborhodnot", "<0 ; oo)" },
-                                { "lblHFinfo", "<0 ; oo)" }, { "lblHFmin", "0" }, { "lblHFmax", "oo" },
-                                { "vlastnosti", "" }, { "rost", "V celém Df" }, { "klesajici", "není" },
-                                { "vrchol", "[0;0]" }, { "lblMin", "nemá" }, { "lblMax", "nemá" } },
-                            { "lblHF2" }, { { "Picture2", false } } },
+                            { { Domain, "<0 ; oo)" }, { DomainInterval, "<0 ; oo)" }, { Range, "<0 ; oo)" },
+                                { RangeInterval, "<0 ; oo)" }, { IntervalBarLow, "0" }, { IntervalBarHigh, "oo" },
+                                { Summary, "" }, { Increasing, "V celém Df" }, { Decreasing, "není" },
+                                { Vertex, "[0;0]" }, { Minimum, "nemá" }, { Maximum, "nemá" } },
+                            { SingleBarValue }, { { ValueBar::SingleValue, false } } },
             Case { "FirstRoot", R, 1, std::nullopt,
-                { { "vlastnosti", "Není shora ani zdola omezená. Je to funkce prostá." }, { "rost", "V celém Df" } } },
+                { { Summary, "Není shora ani zdola omezená. Je to funkce prostá." }, { Increasing, "V celém Df" } } },
             Case { "ZerothRootIsTheConstantOne", R, 0, std::nullopt,
-                { { "vlastnosti", "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." },
-                    { "vrchol", "[0;1]" }, { "rost", "Není" }, { "klesajici", "Není" }, { "oborhodnot", "{1}" },
-                    { "lblHFinfo", "{1}" }, { "lblHF2", "{1}" }, { "lblMin", " v každém x z Df" },
-                    { "lblMax", " v každém x z Df" }, { "defobor", "<0 ; oo)" } },
-                {}, { { "Picture2", true } } }),
+                { { Summary, "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." },
+                    { Vertex, "[0;1]" }, { Increasing, "Není" }, { Decreasing, "Není" }, { Range, "{1}" },
+                    { RangeInterval, "{1}" }, { SingleBarValue, "{1}" }, { Minimum, " v každém x z Df" },
+                    { Maximum, " v každém x z Df" }, { Domain, "<0 ; oo)" } },
+                {}, { { ValueBar::SingleValue, true } } }),
         caseName);
 
     TEST(RootNatural, LeftEndOfTheBarBelongsToTheRange)
@@ -250,42 +256,42 @@ namespace {
         PropertiesRequest r;
         r.family = FunctionFamily::Root;
         r.params.a = 3;
-        EXPECT_EQ(ShowFunctionProperties(r).solid, (std::map<std::string, bool> { { "shPoint1", true } }));
+        EXPECT_EQ(writtenPoints(ShowFunctionProperties(r)), (PointFlags { { IntervalBarPoint::Low, true } }));
     }
 
     class RootRestricted : public testing::TestWithParam<Case> { };
     TEST_P(RootRestricted, OverwritesTheNaturalTexts) { check(GetParam()); }
 
     INSTANTIATE_TEST_SUITE_P(Domains, RootRestricted,
-        testing::Values(
-            Case { "SquareRoot", R, 2, Interval { 1, 9 },
-                { { "defobor", "<1 ; 9>" }, { "lblDFinfo", "<1 ; 9>" }, { "oborhodnot", "<1 ; 3>" },
-                    { "lblHFinfo", "<1 ; 3>" }, { "lblHFmin", "1" }, { "lblHFmax", "3" }, { "rost", "v celém Df" },
-                    { "lblMin", "[1 ; 1]" }, { "lblMax", "[9 ; 3]" }, { "klesajici", "není" },
-                    { "vlastnosti", "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá." } },
-                {}, { { "Picture2", false } } },
+        testing::Values(Case { "SquareRoot", R, 2, Interval { 1, 9 },
+                            { { Domain, "<1 ; 9>" }, { DomainInterval, "<1 ; 9>" }, { Range, "<1 ; 3>" },
+                                { RangeInterval, "<1 ; 3>" }, { IntervalBarLow, "1" }, { IntervalBarHigh, "3" },
+                                { Increasing, "v celém Df" }, { Minimum, "[1 ; 1]" }, { Maximum, "[9 ; 3]" },
+                                { Decreasing, "není" },
+                                { Summary, "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá." } },
+                            {}, { { ValueBar::SingleValue, false } } },
             Case { "CubeRootRoundsItsValues", R, 3, Interval { 0.5f, 10 },
-                { { "oborhodnot", "<0,794 ; 2,154>" }, { "lblMin", "[0,5 ; 0,794]" }, { "lblMax", "[10 ; 2,154]" } } },
+                { { Range, "<0,794 ; 2,154>" }, { Minimum, "[0,5 ; 0,794]" }, { Maximum, "[10 ; 2,154]" } } },
             Case { "ZerothRoot", R, 0, Interval { 1, 9 },
-                { { "defobor", "<1 ; 9>" }, { "lblDFinfo", "<1 ; 9>" }, { "oborhodnot", "{1}" }, { "lblHFinfo", "{1}" },
-                    { "vrchol", "Nemá" }, { "rost", "Není" }, { "lblHF2", "{1}" }, { "lblMin", " v každém x z Df" },
-                    { "lblMax", " v každém x z Df" },
-                    { "vlastnosti", "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." } },
-                {}, { { "Picture2", true } } },
+                { { Domain, "<1 ; 9>" }, { DomainInterval, "<1 ; 9>" }, { Range, "{1}" }, { RangeInterval, "{1}" },
+                    { Vertex, "Nemá" }, { Increasing, "Není" }, { SingleBarValue, "{1}" },
+                    { Minimum, " v každém x z Df" }, { Maximum, " v každém x z Df" },
+                    { Summary, "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." } },
+                {}, { { ValueBar::SingleValue, true } } },
             // Indexes below 1 only change the two info labels, to five places.
             Case { "NegativeIndexChangesOnlyTheInfoLabels", R, -2, Interval { 2, 3 },
-                { { "lblHFinfo", "<0,70711 ; 0,57735>" }, { "lblDFinfo", "<2 ; 3>" }, { "defobor", "<0 ; oo)" },
-                    { "oborhodnot", "<0 ; oo)" }, { "lblMin", "nemá" } } }),
+                { { RangeInterval, "<0,70711 ; 0,57735>" }, { DomainInterval, "<2 ; 3>" }, { Domain, "<0 ; oo)" },
+                    { Range, "<0 ; oo)" }, { Minimum, "nemá" } } }),
         caseName);
 
     INSTANTIATE_TEST_SUITE_P(Failures, RootRestricted,
         testing::Values(
             // A negative number has no square root: only the texts of the lower end are skipped.
             Case { "NegativeLowerEnd", R, 2, Interval { -4, 9 },
-                { { "defobor", "<-4 ; 9>" }, { "lblHFinfo", "<0 ; oo)" }, { "oborhodnot", "<0 ; oo)" },
-                    { "lblHFmin", "0" }, { "lblMin", "nemá" }, { "lblHFmax", "3" }, { "lblMax", "[9 ; 3]" } } },
+                { { Domain, "<-4 ; 9>" }, { RangeInterval, "<0 ; oo)" }, { Range, "<0 ; oo)" }, { IntervalBarLow, "0" },
+                    { Minimum, "nemá" }, { IntervalBarHigh, "3" }, { Maximum, "[9 ; 3]" } } },
             Case { "IndexNotANumber", R, kNan, Interval { 1, 9 },
-                { { "defobor", "<0 ; oo)" }, { "lblHFinfo", "<0 ; oo)" }, { "vlastnosti", "" } } }),
+                { { Domain, "<0 ; oo)" }, { RangeInterval, "<0 ; oo)" }, { Summary, "" } } }),
         caseName);
 
 } // namespace

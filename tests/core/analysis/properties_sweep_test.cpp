@@ -3,6 +3,7 @@
 
 #include "analysis/properties.h"
 #include "model/number_text.h"
+#include "property_slot_texts.h"
 #include "render/plot.h"
 #include "render/recording_canvas.h"
 
@@ -60,7 +61,7 @@ namespace {
 
     void expectClean(const PropertySlots& slots, const PropertiesRequest& r)
     {
-        for (const auto& [name, text] : slots.texts) {
+        for (const auto& [name, text] : writtenTexts(slots)) {
             const std::string fault = faultIn(text);
             EXPECT_TRUE(fault.empty()) << "family " << familyCode(r.family) << " a=" << r.params.a
                                        << " b=" << r.params.b << " c=" << r.params.c << " d=" << r.params.d

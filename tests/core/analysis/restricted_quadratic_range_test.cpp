@@ -1,14 +1,14 @@
 #include "analysis/restricted_quadratic_range.h"
+#include "property_slot_texts.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace plotvik {
 namespace {
 
-    using Texts = std::map<std::string, std::string>;
+    using enum PropertyText;
 
     struct RangeCase {
         const char* name;
@@ -17,7 +17,7 @@ namespace {
         std::int16_t c;
         const char* min;
         const char* max;
-        Texts expected;
+        SlotTexts expected;
     };
 
     class RestrictedQuadraticRangeTest : public testing::TestWithParam<RangeCase> { };
@@ -27,16 +27,16 @@ namespace {
     {
         const RangeCase& c = GetParam();
         const PropertySlots slots = RestrictedQuadraticRange(c.a, c.b, c.c, c.min, c.max);
-        EXPECT_EQ(slots.texts, c.expected);
+        EXPECT_EQ(writtenTexts(slots), c.expected);
         EXPECT_TRUE(slots.shown.empty());
         EXPECT_TRUE(slots.solid.empty());
         EXPECT_FALSE(slots.summaryLeftAligned);
     }
 
-    Texts texts(const char* domain, const char* range, const char* top, const char* rising, const char* falling)
+    SlotTexts texts(const char* domain, const char* range, const char* top, const char* rising, const char* falling)
     {
-        return Texts { { "defobor", domain }, { "lblDFinfo", domain }, { "oborhodnot", range }, { "lblHFinfo", range },
-            { "lblHFmax", top }, { "rost", rising }, { "klesajici", falling } };
+        return SlotTexts { { Domain, domain }, { DomainInterval, domain }, { Range, range }, { RangeInterval, range },
+            { IntervalBarHigh, top }, { Increasing, rising }, { Decreasing, falling } };
     }
 
     INSTANTIATE_TEST_SUITE_P(Cases, RestrictedQuadraticRangeTest,
@@ -56,11 +56,11 @@ namespace {
             // xv = 2,5 rounds half to even.
             RangeCase { "VertexAbscissaTieToEven", 1, -5, 0, "0", "6",
                 texts("<0 ; 6>", "<-6,25 ; 6>", "6", "<2 ; 6>", "<0 ; 2>") },
-            RangeCase { "AllZeroWritesNothing", 0, 0, 0, "0", "6", Texts {} },
+            RangeCase { "AllZeroWritesNothing", 0, 0, 0, "0", "6", SlotTexts {} },
             // No parabola: only the domain is known.
             RangeCase { "LinearOnlyDomain", 0, 2, 1, "-1", "3",
-                Texts { { "defobor", "<-1 ; 3>" }, { "lblDFinfo", "<-1 ; 3>" } } },
-            RangeCase { "EndNotANumber", 1, -4, 3, "n", "6", Texts {} }),
+                SlotTexts { { Domain, "<-1 ; 3>" }, { DomainInterval, "<-1 ; 3>" } } },
+            RangeCase { "EndNotANumber", 1, -4, 3, "n", "6", SlotTexts {} }),
         [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 } // namespace

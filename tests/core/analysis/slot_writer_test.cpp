@@ -1,4 +1,5 @@
 #include "analysis/slot_writer.h"
+#include "property_slot_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 namespace plotvik::analysis {
 namespace {
+
+    using enum PropertyText;
 
     constexpr double kInf = std::numeric_limits<double>::infinity();
     constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -39,12 +42,12 @@ namespace {
     {
         PropertySlots slots;
         SlotWriter out(slots);
-        out.text("rost", join("<", single(1), " ; ", single(2), ">"));
-        out.text("klesajici", join("<", single(kNan), " ; oo)"));
-        out.text("vrchol", "nemá");
-        EXPECT_EQ(slots.texts.at("rost"), "<1 ; 2>");
-        EXPECT_FALSE(slots.texts.count("klesajici"));
-        EXPECT_EQ(slots.texts.at("vrchol"), "nemá");
+        out.text(Increasing, join("<", single(1), " ; ", single(2), ">"));
+        out.text(Decreasing, join("<", single(kNan), " ; oo)"));
+        out.text(Vertex, "nemá");
+        EXPECT_EQ(slots.texts[Increasing], "<1 ; 2>");
+        EXPECT_FALSE(slots.texts[Decreasing]);
+        EXPECT_EQ(slots.texts[Vertex], "nemá");
     }
 
 } // namespace
@@ -53,25 +56,28 @@ namespace {
 namespace plotvik {
 namespace {
 
+    using enum PropertyText;
+
     TEST(DomainCheckSlots, AnalysisWritesOverTheDomainCheck)
     {
         PropertySlots natural = domainCheckSlots(false);
-        EXPECT_EQ(natural.texts.at("lblHFinfo"), "IR");
-        EXPECT_EQ(natural.texts.at("lblHFmin"), "-oo");
-        EXPECT_FALSE(natural.solid.at("shPoint2"));
+        EXPECT_EQ(natural.texts[RangeInterval], "IR");
+        EXPECT_EQ(natural.texts[IntervalBarLow], "-oo");
+        EXPECT_EQ(natural.solid[IntervalBarPoint::High], false);
 
         PropertySlots analysis;
-        analysis.texts["lblHFinfo"] = "<-1 ; oo)";
-        analysis.solid["shPoint1"] = true;
+        analysis.texts[RangeInterval] = "<-1 ; oo)";
+        analysis.solid[IntervalBarPoint::Low] = true;
         overlaySlots(natural, analysis);
-        EXPECT_EQ(natural.texts.at("lblHFinfo"), "<-1 ; oo)");
-        EXPECT_EQ(natural.texts.at("lblDFinfo"), "IR");
-        EXPECT_TRUE(natural.solid.at("shPoint1"));
-        EXPECT_FALSE(natural.solid.at("shPoint2"));
+        EXPECT_EQ(natural.texts[RangeInterval], "<-1 ; oo)");
+        EXPECT_EQ(natural.texts[DomainInterval], "IR");
+        EXPECT_EQ(natural.solid[IntervalBarPoint::Low], true);
+        EXPECT_EQ(natural.solid[IntervalBarPoint::High], false);
 
         const PropertySlots restricted = domainCheckSlots(true);
         EXPECT_TRUE(restricted.texts.empty());
-        EXPECT_TRUE(restricted.solid.at("shPoint1") && restricted.solid.at("shPoint2"));
+        EXPECT_EQ(writtenPoints(restricted),
+            (PointFlags { { IntervalBarPoint::Low, true }, { IntervalBarPoint::High, true } }));
     }
 
 } // namespace

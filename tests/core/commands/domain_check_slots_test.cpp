@@ -1,14 +1,12 @@
 #include "commands/domain_check_slots.h"
+#include "property_slot_texts.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
-#include <string>
 
 namespace plotvik {
 namespace {
 
-    using Texts = std::map<std::string, std::string>;
+    using enum PropertyText;
 
     PropertiesDomainCheckResult accepted(bool restricted)
     {
@@ -20,9 +18,11 @@ namespace {
     TEST(PropertiesDomainCheckSlotsTest, UnrestrictedShowsTheRealsAndOpenBarEnds)
     {
         const PropertySlots slots = propertiesDomainCheckSlots(accepted(false));
-        EXPECT_EQ(slots.texts,
-            (Texts { { "lblHFinfo", "IR" }, { "lblDFinfo", "IR" }, { "lblHFmax", "oo" }, { "lblHFmin", "-oo" } }));
-        EXPECT_EQ(slots.solid, (std::map<std::string, bool> { { "shPoint1", false }, { "shPoint2", false } }));
+        EXPECT_EQ(writtenTexts(slots),
+            (SlotTexts { { RangeInterval, "IR" }, { DomainInterval, "IR" }, { IntervalBarHigh, "oo" },
+                { IntervalBarLow, "-oo" } }));
+        EXPECT_EQ(
+            writtenPoints(slots), (PointFlags { { IntervalBarPoint::Low, false }, { IntervalBarPoint::High, false } }));
     }
 
     TEST(PropertiesDomainCheckSlotsTest, RestrictedWritesTheCaptionThenTheQuadraticRangeOverIt)
@@ -31,10 +31,11 @@ namespace {
         result.domainInfo = "<0 ; 6>";
         result.restrictedRange = RestrictedRangeRequest { 1, -4, 3, "0,0", "6" };
         const PropertySlots slots = propertiesDomainCheckSlots(result);
-        EXPECT_EQ(slots.texts.at("lblDFinfo"), "<0,0 ; 6>");
-        EXPECT_EQ(slots.texts.at("rost"), "<2 ; 6>");
-        EXPECT_EQ(slots.solid, (std::map<std::string, bool> { { "shPoint1", true }, { "shPoint2", true } }));
-        EXPECT_EQ(slots.texts.count("lblHFmin"), 0U);
+        EXPECT_EQ(slots.texts[DomainInterval], "<0,0 ; 6>");
+        EXPECT_EQ(slots.texts[Increasing], "<2 ; 6>");
+        EXPECT_EQ(
+            writtenPoints(slots), (PointFlags { { IntervalBarPoint::Low, true }, { IntervalBarPoint::High, true } }));
+        EXPECT_FALSE(slots.texts[IntervalBarLow]);
     }
 
     TEST(PropertiesDomainCheckSlotsTest, OtherFamiliesKeepTheCaption)
@@ -42,7 +43,7 @@ namespace {
         PropertiesDomainCheckResult result = accepted(true);
         result.domainInfo = "<1 ; 2,5>";
         const PropertySlots slots = propertiesDomainCheckSlots(result);
-        EXPECT_EQ(slots.texts, (Texts { { "lblDFinfo", "<1 ; 2,5>" } }));
+        EXPECT_EQ(writtenTexts(slots), (SlotTexts { { DomainInterval, "<1 ; 2,5>" } }));
     }
 
     TEST(PropertiesDomainCheckSlotsTest, RefusedCheckWritesNothing)

@@ -17,8 +17,8 @@ namespace {
     using Texts = std::vector<std::string>;
 
     /// x-axis and y-axis label texts that are visible and not empty.
-    Texts xTexts(const Canvas& canvas) { return shownLabelTexts(canvas.popisek(), 1, 19); }
-    Texts yTexts(const Canvas& canvas) { return shownLabelTexts(canvas.popisek(), 20, 39); }
+    Texts xTexts(const Canvas& canvas) { return shownLabelTexts(canvas.tickLabels(), 1, 19); }
+    Texts yTexts(const Canvas& canvas) { return shownLabelTexts(canvas.tickLabels(), 20, 39); }
 
     /// The numbers from, from + by, ... up to to; the origin's "0" is in or out according to withZero,
     /// whether or not the row passes through 0.
@@ -116,7 +116,7 @@ namespace {
         EXPECT_EQ(state.halfCanvasX, 3500);
         EXPECT_EQ(state.halfCanvasY, 3500);
 
-        const TickLabelArray& labels = canvas.popisek();
+        const TickLabelArray& labels = canvas.tickLabels();
         EXPECT_EQ(labels.templateLabel().colour, kLabels);
         EXPECT_FALSE(labels.templateLabel().visible);
         const TickLabel& firstX = *labels.items[1];
@@ -141,10 +141,10 @@ namespace {
         GraphState state;
         DrawCoordinateSystem(canvas, state, 1, 1, kAxes, kGrid, kLabels, 20);
         DrawCoordinateSystem(canvas, state, 3, 2, kAxes, kGrid, rgb(9, 9, 9), 20);
-        EXPECT_EQ(canvas.popisek().existingCount(), 40);
-        EXPECT_EQ(canvas.popisek().items[39]->colour, rgb(9, 9, 9));
+        EXPECT_EQ(canvas.tickLabels().existingCount(), 40);
+        EXPECT_EQ(canvas.tickLabels().items[39]->colour, rgb(9, 9, 9));
         DrawFineCoordinateSystem(canvas, state, 2, 5, kGrid, kAxes, kLabels);
-        EXPECT_EQ(canvas.popisek().existingCount(), 40);
+        EXPECT_EQ(canvas.tickLabels().existingCount(), 40);
         // The fine labelling replaces every text; nothing of level 3 is left.
         EXPECT_EQ(xTexts(canvas).front(), "-4,5");
         EXPECT_EQ(canvas.lines().size(), 42u);
@@ -157,7 +157,7 @@ namespace {
         DrawFineCoordinateSystem(canvas, state, 1, 5, kGrid, kAxes, kLabels);
         EXPECT_EQ(canvas.linesOfColour(kGrid).size(), 40u);
         EXPECT_EQ(canvas.linesOfColour(kAxes).size(), 2u);
-        EXPECT_EQ(canvas.popisek().items[1]->colour, kLabels);
+        EXPECT_EQ(canvas.tickLabels().items[1]->colour, kLabels);
     }
 
     TEST(CoordinateSystem, FineLabellingWithoutDivisorStillShowsNumbers)
@@ -175,7 +175,7 @@ namespace {
         FamilyColors stored;
         stored[ColourSetId::Linear][GridColour] = rgb(1, 2, 3);
         stored[ColourSetId::Linear][LabelColour] = rgb(4, 5, 6);
-        canvas.popisek().templateLabel().colour = rgb(7, 8, 9);
+        canvas.tickLabels().templateLabel().colour = rgb(7, 8, 9);
         ClearedListColours cleared;
 
         DrawClearedListGrid(canvas, state, 1, false, stored, cleared);
@@ -183,15 +183,15 @@ namespace {
         ASSERT_EQ(canvas.lines().size(), 21u + 21u + 2u);
         EXPECT_EQ(canvas.linesOfColour(0).size(), canvas.lines().size());
         // The labels keep the template's colour.
-        EXPECT_EQ(canvas.popisek().templateLabel().colour, rgb(7, 8, 9));
-        EXPECT_EQ(canvas.popisek().items[5]->colour, rgb(7, 8, 9));
+        EXPECT_EQ(canvas.tickLabels().templateLabel().colour, rgb(7, 8, 9));
+        EXPECT_EQ(canvas.tickLabels().items[5]->colour, rgb(7, 8, 9));
 
         DrawClearedListGrid(canvas, state, 1, true, stored, cleared);
         EXPECT_EQ(cleared.grid, rgb(1, 2, 3));
         EXPECT_EQ(cleared.axes, rgb(4, 5, 6));
         EXPECT_EQ(canvas.linesOfColour(rgb(1, 2, 3)).size(), 42u);
         EXPECT_EQ(canvas.linesOfColour(rgb(4, 5, 6)).size(), 2u);
-        EXPECT_EQ(canvas.popisek().existingCount(), 40);
+        EXPECT_EQ(canvas.tickLabels().existingCount(), 40);
         EXPECT_EQ(canvas.labelsChangedCount(), 2);
     }
 

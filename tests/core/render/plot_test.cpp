@@ -388,7 +388,7 @@ namespace {
         EXPECT_TRUE(result.properties.empty());
         EXPECT_EQ(window.curveLines(), 0u);
         EXPECT_EQ(window.canvas.lines().size(), 42u);
-        EXPECT_EQ(window.canvas.popisek().existingCount(), 40);
+        EXPECT_EQ(window.canvas.tickLabels().existingCount(), 40);
         EXPECT_EQ(window.canvas.flushCount(), 1);
     }
 
@@ -402,7 +402,7 @@ namespace {
         EXPECT_EQ(window.current, window.stored[ColourSetId::Quadratic]);
         EXPECT_EQ(window.canvas.clearedTo(), rgb(4, 0, 0));
         EXPECT_EQ(window.canvas.linesOfColour(rgb(1, 0, 0)).size(), 41u);
-        EXPECT_EQ(window.canvas.popisek().items[1]->colour, rgb(5, 0, 0));
+        EXPECT_EQ(window.canvas.tickLabels().items[1]->colour, rgb(5, 0, 0));
         EXPECT_EQ(window.state.unitTwips, 350);
         EXPECT_EQ(window.state.halfCanvasX, 3500);
         EXPECT_EQ(window.state.halfCanvasY, 3500);
@@ -419,25 +419,25 @@ namespace {
         Window window;
         window.draw(request(F::Exponential, { 2, 0, 0, 0 }, -5, 5, 2));
         EXPECT_EQ(window.state.unitTwips, 700);
-        const auto x = shownLabelTexts(window.canvas.popisek(), 1, 19);
+        const auto x = shownLabelTexts(window.canvas.tickLabels(), 1, 19);
         ASSERT_EQ(x.size(), 10u);
         EXPECT_EQ(x.front(), "-4,5");
         EXPECT_EQ(x.back(), "4,5");
-        EXPECT_EQ(window.canvas.popisek().existingCount(), 40);
+        EXPECT_EQ(window.canvas.tickLabels().existingCount(), 40);
 
         window.draw(request(F::Power, { 2, 0, 0, 0 }, -2, 2, 1));
         EXPECT_EQ(window.state.unitTwips, 1750);
-        EXPECT_EQ(shownLabelTexts(window.canvas.popisek(), 1, 19).front(), "-1,8");
+        EXPECT_EQ(shownLabelTexts(window.canvas.tickLabels(), 1, 19).front(), "-1,8");
     }
 
     TEST(Plot, StandardLabelsFollowTheLevel)
     {
         Window window;
         window.draw(request(F::LinearFractional, { 1, 0, 1, 5 }, -1000, 1000, 3));
-        const auto x = shownLabelTexts(window.canvas.popisek(), 1, 19);
+        const auto x = shownLabelTexts(window.canvas.tickLabels(), 1, 19);
         ASSERT_FALSE(x.empty());
         EXPECT_EQ(x.front(), "-800");
-        EXPECT_EQ(shownLabelTexts(window.canvas.popisek(), 20, 39).front(), "-900");
+        EXPECT_EQ(shownLabelTexts(window.canvas.tickLabels(), 20, 39).front(), "-900");
     }
 
 } // namespace
