@@ -12,6 +12,8 @@ namespace plotvik {
 struct DomainEnd {
     double value = -10;
     std::string shown = "-10";
+
+    bool operator==(const DomainEnd&) const = default;
 };
 
 /// The domain state shared by the windows, the plot and the analysis.
@@ -24,6 +26,8 @@ struct DomainState {
     bool openBelow = false;
     /// The linear window's "n" maximum: no upper end.
     bool openAbove = false;
+
+    bool operator==(const DomainState&) const = default;
 };
 
 /// The domain drawn when no restriction is in force, by scale level, symmetric about 0 (the family

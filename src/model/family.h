@@ -37,6 +37,8 @@ struct FunctionParams {
     std::int16_t b = 0;
     std::int16_t c = 0;
     float d = 0;
+
+    bool operator==(const FunctionParams&) const = default;
 };
 
 /// B and C are whole numbers: the typed value rounded to the nearest integer, ties to the even
