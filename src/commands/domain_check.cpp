@@ -81,7 +81,7 @@ DomainCheckResult CheckOwnDf(const DomainCheckInput& input)
     std::string minText = input.domainMinText;
     std::string maxText = input.domainMaxText;
     EndsRead ends = readDomainEnds(
-        family, input.scaleLevel, minText, maxText, WindowBox::DfMin, WindowBox::DfMax, result.boxTexts);
+        family, input.scaleLevel, minText, maxText, WindowBox::DomainMin, WindowBox::DomainMax, result.boxTexts);
     if (ends.refusal) {
         result.accepted = false;
         result.message = std::move(*ends.refusal);
@@ -92,8 +92,8 @@ DomainCheckResult CheckOwnDf(const DomainCheckInput& input)
     if (!isValidInterval(family, ends.min.value, ends.max)) {
         result.message = invalidIntervalMessage();
         auto [designMin, designMax] = designDomainEnds(family);
-        result.boxTexts.push_back({ WindowBox::DfMin, std::move(designMin) });
-        result.boxTexts.push_back({ WindowBox::DfMax, std::move(designMax) });
+        result.boxTexts.push_back({ WindowBox::DomainMin, std::move(designMin) });
+        result.boxTexts.push_back({ WindowBox::DomainMax, std::move(designMax) });
         result.untickDomain = true;
         setUnrestricted(result.domain, family, input.scaleLevel);
         return result;
@@ -121,8 +121,8 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
 
     std::string minText = input.domainMinText;
     std::string maxText = input.domainMaxText;
-    EndsRead ends = readDomainEnds(
-        family, input.scaleLevel, minText, maxText, WindowBox::DfMinP, WindowBox::DfMaxP, result.boxTexts);
+    EndsRead ends = readDomainEnds(family, input.scaleLevel, minText, maxText, WindowBox::PropertiesDomainMin,
+        WindowBox::PropertiesDomainMax, result.boxTexts);
     auto refuse = [&](Message message, std::optional<WindowBox> focus) {
         PropertiesDomainCheckResult refused;
         refused.accepted = false;
@@ -138,9 +138,9 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
 
     auto reset = [&](Message message, std::string designMin, std::optional<std::string> designMax) {
         result.message = std::move(message);
-        result.boxTexts.push_back({ WindowBox::DfMinP, std::move(designMin) });
+        result.boxTexts.push_back({ WindowBox::PropertiesDomainMin, std::move(designMin) });
         if (designMax)
-            result.boxTexts.push_back({ WindowBox::DfMaxP, std::move(*designMax) });
+            result.boxTexts.push_back({ WindowBox::PropertiesDomainMax, std::move(*designMax) });
         result.untickProperties = true;
         result.untickParameters = true;
         return unrestricted();

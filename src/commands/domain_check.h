@@ -19,7 +19,7 @@ namespace plotvik {
 
 /// A text the command puts into a box (CheckNumberField's commas, domain resets, the logarithm's "0,001").
 struct BoxText {
-    WindowBox box = WindowBox::Text1;
+    WindowBox box = WindowBox::ParameterA;
     std::string text;
 
     bool operator==(const BoxText&) const = default;

@@ -76,17 +76,17 @@ namespace {
             : m_in(input)
             , m_family(input.family)
         {
-            m_texts[index(WindowBox::Text1)] = input.text1;
-            m_texts[index(WindowBox::Text2)] = input.text2;
-            m_texts[index(WindowBox::Text3)] = input.text3;
-            m_texts[index(WindowBox::Text4)] = input.text4;
-            m_texts[index(WindowBox::DfMin)] = input.domainMinText;
-            m_texts[index(WindowBox::DfMax)] = input.domainMaxText;
+            m_texts[index(WindowBox::ParameterA)] = input.textA;
+            m_texts[index(WindowBox::ParameterB)] = input.textB;
+            m_texts[index(WindowBox::ParameterC)] = input.textC;
+            m_texts[index(WindowBox::ParameterD)] = input.textD;
+            m_texts[index(WindowBox::DomainMin)] = input.domainMinText;
+            m_texts[index(WindowBox::DomainMax)] = input.domainMaxText;
         }
 
         DrawDecision run()
         {
-            if (m_in.text1.empty() && m_in.text2.empty() && m_in.text3.empty())
+            if (m_in.textA.empty() && m_in.textB.empty() && m_in.textC.empty())
                 return m_decision;
             if (!checkFields() || !readParameters() || !domainStep() || !afterDomainCheck())
                 return refusal();
@@ -104,15 +104,15 @@ namespace {
         static std::size_t index(WindowBox box)
         {
             switch (box) {
-            case WindowBox::Text1:
+            case WindowBox::ParameterA:
                 return 0;
-            case WindowBox::Text2:
+            case WindowBox::ParameterB:
                 return 1;
-            case WindowBox::Text3:
+            case WindowBox::ParameterC:
                 return 2;
-            case WindowBox::Text4:
+            case WindowBox::ParameterD:
                 return 3;
-            case WindowBox::DfMin:
+            case WindowBox::DomainMin:
                 return 4;
             default:
                 return 5;
@@ -153,8 +153,9 @@ namespace {
         bool checkDomainBoxes(bool maxFirst)
         {
             if (maxFirst)
-                return check(WindowBox::DfMax, NumberKind::Decimal) && check(WindowBox::DfMin, NumberKind::Decimal);
-            return check(WindowBox::DfMin, NumberKind::Decimal) && check(WindowBox::DfMax, NumberKind::Decimal);
+                return check(WindowBox::DomainMax, NumberKind::Decimal)
+                    && check(WindowBox::DomainMin, NumberKind::Decimal);
+            return check(WindowBox::DomainMin, NumberKind::Decimal) && check(WindowBox::DomainMax, NumberKind::Decimal);
         }
 
         std::optional<double> value(WindowBox box)
@@ -170,18 +171,18 @@ namespace {
         /// The first parameter of the power and root windows: an index beyond ±10 draws nothing sensible.
         bool checkIndex()
         {
-            const std::optional<double> n = value(WindowBox::Text1);
+            const std::optional<double> n = value(WindowBox::ParameterA);
             if (!n)
                 return false;
             if (std::fabs(*n) > 10)
-                return tooLarge(WindowBox::Text1);
+                return tooLarge(WindowBox::ParameterA);
             return true;
         }
 
         /// The exponential and logarithm bases, refused before the domain boxes are looked at.
         bool checkBase()
         {
-            const std::optional<double> a = value(WindowBox::Text1);
+            const std::optional<double> a = value(WindowBox::ParameterA);
             if (!a)
                 return false;
             FunctionParams p;
@@ -196,20 +197,23 @@ namespace {
             using enum WindowBox;
             switch (m_family) {
             case FunctionFamily::Linear:
-                return check(Text1, NumberKind::Whole) && check(Text2, NumberKind::Whole) && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
+                    && checkDomainBoxes(false);
             case FunctionFamily::Quadratic:
-                return check(Text1, NumberKind::Whole) && check(Text2, NumberKind::Whole)
-                    && check(Text3, NumberKind::Whole) && (!m_in.domainTicked || checkDomainBoxes(true));
+                return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
+                    && check(ParameterC, NumberKind::Whole) && (!m_in.domainTicked || checkDomainBoxes(true));
             case FunctionFamily::Power:
-                return check(Text1, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false) && checkZeroEnds();
+                return check(ParameterA, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false)
+                    && checkZeroEnds();
             case FunctionFamily::Exponential:
             case FunctionFamily::Logarithmic:
-                return check(Text1, NumberKind::Decimal) && checkBase() && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Decimal) && checkBase() && checkDomainBoxes(false);
             case FunctionFamily::Root:
-                return check(Text1, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false);
             case FunctionFamily::LinearFractional:
-                return check(Text1, NumberKind::Whole) && check(Text2, NumberKind::Whole)
-                    && check(Text3, NumberKind::Whole) && check(Text4, NumberKind::Whole) && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
+                    && check(ParameterC, NumberKind::Whole) && check(ParameterD, NumberKind::Whole)
+                    && checkDomainBoxes(false);
             }
             return false;
         }
@@ -219,11 +223,11 @@ namespace {
         {
             if (!m_in.domainTicked)
                 return true;
-            const std::optional<double> n = readParameter(text(WindowBox::Text1));
+            const std::optional<double> n = readParameter(text(WindowBox::ParameterA));
             if (!n || !(*n < 0))
                 return true;
-            const EndReading low = readEnd(text(WindowBox::DfMin));
-            const EndReading high = readEnd(text(WindowBox::DfMax));
+            const EndReading low = readEnd(text(WindowBox::DomainMin));
+            const EndReading high = readEnd(text(WindowBox::DomainMax));
             if (low.kind == EndReading::Kind::Number && low.value == 0)
                 return refuse(powerZeroEndMessage(true), std::nullopt);
             if (high.kind == EndReading::Kind::Number && high.value == 0)
@@ -244,25 +248,25 @@ namespace {
 
         bool readParameters()
         {
-            const std::optional<double> a = value(WindowBox::Text1);
+            const std::optional<double> a = value(WindowBox::ParameterA);
             if (!a)
                 return false;
             m_params.a = static_cast<float>(*a);
             if (m_family == FunctionFamily::LinearFractional) {
-                const std::optional<double> d = value(WindowBox::Text4);
+                const std::optional<double> d = value(WindowBox::ParameterD);
                 if (!d)
                     return false;
                 m_params.d = static_cast<float>(*d);
                 m_decision.paramD = m_params.d;
             }
             if (usesB(m_family)) {
-                const std::optional<std::int16_t> b = whole(WindowBox::Text2);
+                const std::optional<std::int16_t> b = whole(WindowBox::ParameterB);
                 if (!b)
                     return false;
                 m_params.b = *b;
             }
             if (usesC(m_family)) {
-                const std::optional<std::int16_t> c = whole(WindowBox::Text3);
+                const std::optional<std::int16_t> c = whole(WindowBox::ParameterC);
                 if (!c)
                     return false;
                 m_params.c = *c;
@@ -281,8 +285,8 @@ namespace {
                 return digitCount(m_params.b);
             case FunctionFamily::Quadratic: {
                 if (m_in.domainTicked) {
-                    const EndReading low = readEnd(text(WindowBox::DfMin));
-                    const EndReading high = readEnd(text(WindowBox::DfMax));
+                    const EndReading low = readEnd(text(WindowBox::DomainMin));
+                    const EndReading high = readEnd(text(WindowBox::DomainMax));
                     // Ends that are no numbers are refused by the domain check right after.
                     if (low.kind == EndReading::Kind::Number && high.kind == EndReading::Kind::Number)
                         return digitCount(std::max(low.value, high.value));
@@ -309,8 +313,8 @@ namespace {
             check.scaleLevel = m_level;
             check.params = m_params;
             check.domainTicked = m_in.domainTicked;
-            check.domainMinText = text(WindowBox::DfMin);
-            check.domainMaxText = text(WindowBox::DfMax);
+            check.domainMinText = text(WindowBox::DomainMin);
+            check.domainMaxText = text(WindowBox::DomainMax);
             check.domain = m_in.domain;
             DomainCheckResult result = CheckOwnDf(check);
             for (BoxText& reset : result.boxTexts)
@@ -327,9 +331,9 @@ namespace {
         bool checkFineDomainSize()
         {
             if (std::fabs(m_domain.min.value) > 10)
-                return tooLarge(WindowBox::DfMin);
+                return tooLarge(WindowBox::DomainMin);
             if (std::fabs(m_domain.max) > 10)
-                return tooLarge(WindowBox::DfMax);
+                return tooLarge(WindowBox::DomainMax);
             return true;
         }
 
@@ -362,7 +366,7 @@ namespace {
                 if (m_ticked) {
                     if (m_domain.min.value <= 0 || m_domain.max <= 0) {
                         // Back to the window's design minimum and an unrestricted graph.
-                        setText(WindowBox::DfMin, "0,001");
+                        setText(WindowBox::DomainMin, "0,001");
                         m_decision.untickDomain = true;
                         return refuse(logarithmDomainMessage(m_domain.min.value <= 0), std::nullopt);
                     }
@@ -396,8 +400,8 @@ namespace {
             std::optional<Message> refusal = GrantedDf(m_params, m_domain.min.value, m_domain.max);
             if (!refusal)
                 return true;
-            setText(WindowBox::DfMin, "-10");
-            setText(WindowBox::DfMax, "10");
+            setText(WindowBox::DomainMin, "-10");
+            setText(WindowBox::DomainMax, "10");
             m_decision.untickDomain = true;
             return refuse(std::move(*refusal), std::nullopt);
         }

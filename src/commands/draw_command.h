@@ -63,10 +63,10 @@ GraphMenuState graphMenuAfterDraw(int shownScaleLevel);
 struct DrawInput {
     FunctionFamily family = FunctionFamily::Quadratic;
     /// `text1`, `text2`, `Text3`, `Text4` as typed (boxes the family does not use are empty).
-    std::string text1;
-    std::string text2;
-    std::string text3;
-    std::string text4;
+    std::string textA;
+    std::string textB;
+    std::string textC;
+    std::string textD;
     /// `chkDF` ticked.
     bool domainTicked = false;
     /// `txtDFmin`, `txtDFmax` as typed.

@@ -47,10 +47,10 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
 {
     PropertiesTabPlan plan;
     const bool fractional = input.family == FunctionFamily::LinearFractional;
-    plan.params.a = static_cast<float>(parameterValue(input.text1));
-    plan.params.b = wholeParameter(input.text2);
-    plan.params.c = wholeParameter(input.text3);
-    plan.params.d = fractional ? static_cast<float>(parameterValue(input.text4)) : 0.0f;
+    plan.params.a = static_cast<float>(parameterValue(input.textA));
+    plan.params.b = wholeParameter(input.textB);
+    plan.params.c = wholeParameter(input.textC);
+    plan.params.d = fractional ? static_cast<float>(parameterValue(input.textD)) : 0.0f;
 
     const auto back = [&plan](Message message, std::optional<WindowBox> focus) {
         plan.action = PropertiesTabAction::ReturnToParameters;
@@ -62,15 +62,15 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
     if (std::optional<Message> refusal = checkFamilyParameters(input.family, plan.params))
         return back(std::move(*refusal), std::nullopt);
 
-    plan.boxTexts.push_back({ WindowBox::DfMaxP, input.domainMaxText });
-    plan.boxTexts.push_back({ WindowBox::DfMinP, input.domainMinText });
+    plan.boxTexts.push_back({ WindowBox::PropertiesDomainMax, input.domainMaxText });
+    plan.boxTexts.push_back({ WindowBox::PropertiesDomainMin, input.domainMinText });
 
     const std::optional<double> min = domainEnd(input.domainMinText);
     const std::optional<double> max = domainEnd(input.domainMaxText);
     if (min && max && *min >= *max) {
         auto [designMin, designMax] = designDomainEnds(input.family);
-        plan.boxTexts.push_back({ WindowBox::DfMin, std::move(designMin) });
-        plan.boxTexts.push_back({ WindowBox::DfMax, std::move(designMax) });
+        plan.boxTexts.push_back({ WindowBox::DomainMin, std::move(designMin) });
+        plan.boxTexts.push_back({ WindowBox::DomainMax, std::move(designMax) });
         plan.untickDomain = true;
         return back(invalidIntervalMessage(), std::nullopt);
     }
@@ -80,13 +80,14 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
         const std::string* text;
         NumberKind kind;
     };
-    std::vector<Check> checks { { WindowBox::Text1, &input.text1, firstParameterKind(input.family) },
-        { WindowBox::Text2, &input.text2, NumberKind::Whole }, { WindowBox::Text3, &input.text3, NumberKind::Whole } };
+    std::vector<Check> checks { { WindowBox::ParameterA, &input.textA, firstParameterKind(input.family) },
+        { WindowBox::ParameterB, &input.textB, NumberKind::Whole },
+        { WindowBox::ParameterC, &input.textC, NumberKind::Whole } };
     if (fractional)
-        checks.push_back({ WindowBox::Text4, &input.text4, NumberKind::Whole });
+        checks.push_back({ WindowBox::ParameterD, &input.textD, NumberKind::Whole });
     if (input.domainTicked) {
-        checks.push_back({ WindowBox::DfMin, &input.domainMinText, NumberKind::Decimal });
-        checks.push_back({ WindowBox::DfMax, &input.domainMaxText, NumberKind::Decimal });
+        checks.push_back({ WindowBox::DomainMin, &input.domainMinText, NumberKind::Decimal });
+        checks.push_back({ WindowBox::DomainMax, &input.domainMaxText, NumberKind::Decimal });
     }
     for (const Check& check : checks) {
         NumberFieldCheck result = CheckNumberField(*check.text, check.kind);

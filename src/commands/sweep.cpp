@@ -25,22 +25,22 @@ namespace {
 
 WindowBox sweepValueBox(SweepParameter parameter)
 {
-    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::Text5, WindowBox::Text6,
-        WindowBox::Text7, WindowBox::Text8 };
+    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::SweepValueA, WindowBox::SweepValueB,
+        WindowBox::SweepValueC, WindowBox::SweepValueD };
     return kBoxes[rowIndex(parameter)];
 }
 
 WindowBox sweepMinBox(SweepParameter parameter)
 {
-    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::AMin, WindowBox::BMin, WindowBox::CMin,
-        WindowBox::DMin };
+    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::SweepMinA, WindowBox::SweepMinB,
+        WindowBox::SweepMinC, WindowBox::SweepMinD };
     return kBoxes[rowIndex(parameter)];
 }
 
 WindowBox sweepMaxBox(SweepParameter parameter)
 {
-    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::AMax, WindowBox::BMax, WindowBox::CMax,
-        WindowBox::DMax };
+    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::SweepMaxA, WindowBox::SweepMaxB,
+        WindowBox::SweepMaxC, WindowBox::SweepMaxD };
     return kBoxes[rowIndex(parameter)];
 }
 
@@ -127,13 +127,13 @@ TransferPlan TransferSettings(const TransferInput& input)
     const FunctionFamily family = input.family;
     const bool tenths = countsTenths(family);
     TransferPlan plan;
-    const std::array<const std::string*, kSweepRowCount> texts { &input.text1, &input.text2, &input.text3,
-        &input.text4 };
+    const std::array<const std::string*, kSweepRowCount> texts { &input.textA, &input.textB, &input.textC,
+        &input.textD };
     std::array<double, kSweepRowCount> values {};
     for (std::size_t i = 0; i < rowCount(family); ++i) {
         const double leading = leadingNumber(*texts[i]);
         values[i] = std::isfinite(leading) ? leading : 0.0;
-        std::string text = i == 0 && tenths ? input.text1 : formatDouble(values[i]);
+        std::string text = i == 0 && tenths ? input.textA : formatDouble(values[i]);
         plan.boxTexts.push_back(BoxText { sweepValueBox(kRows[i]), std::move(text) });
     }
 
@@ -158,15 +158,15 @@ TransferPlan TransferSettings(const TransferInput& input)
 
     plan.tickProperties = input.parametersDomainTicked;
     if (input.parametersDomainTicked) {
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, input.parametersDomainMinText });
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMaxP, input.parametersDomainMaxText });
+        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, input.parametersDomainMinText });
+        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMax, input.parametersDomainMaxText });
         plan.domainInfo.append("<").append(input.parametersDomainMinText).append(" ; ");
         plan.domainInfo.append(input.parametersDomainMaxText).append(">");
     } else {
         plan.domainInfo = "IR";
         if (tenths) {
-            plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "-10" });
-            plan.boxTexts.push_back(BoxText { WindowBox::DfMaxP, "10" });
+            plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "-10" });
+            plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMax, "10" });
         }
     }
     return plan;

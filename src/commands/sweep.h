@@ -76,10 +76,10 @@ int sliderBound(FunctionFamily family, const FunctionParams& params);
 struct TransferInput {
     FunctionFamily family = FunctionFamily::Quadratic;
     /// `text1` .. `Text4` as typed (boxes the family does not use are empty).
-    std::string text1;
-    std::string text2;
-    std::string text3;
-    std::string text4;
+    std::string textA;
+    std::string textB;
+    std::string textC;
+    std::string textD;
     /// `ParamA` .. `ParamC` as the tab switch read them and the shared `ParamD` (linear-fractional).
     FunctionParams params;
     /// `chkDF` ticked and the parameters tab's ends `txtDFmin`, `txtDFmax` as typed.

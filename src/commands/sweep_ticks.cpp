@@ -15,10 +15,10 @@ DomainTickPlan parametersDomainClick(FunctionFamily family, bool ticked)
     DomainTickPlan plan;
     plan.enableBoxes = ticked;
     if (ticked)
-        plan.focus = WindowBox::DfMin;
+        plan.focus = WindowBox::DomainMin;
     if (usesFineScale(family))
         plan.setPropertiesTick = ticked;
-    plan.command2Default = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
+    plan.drawButtonDefault = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
         || (family == FunctionFamily::Exponential && ticked);
     plan.runDrawCommand = true;
     return plan;
@@ -37,17 +37,17 @@ DomainTickPlan propertiesDomainClick(FunctionFamily family, bool ticked, bool pr
     plan.selectDomainNode = true;
     if (family == FunctionFamily::Quadratic) {
         plan.ownDomainActive = true;
-        plan.focus = WindowBox::DfMinP;
+        plan.focus = WindowBox::PropertiesDomainMin;
         return plan;
     }
     if (propertiesTabSelected)
-        plan.focus = WindowBox::DfMinP;
+        plan.focus = WindowBox::PropertiesDomainMin;
     plan.runTreeClick = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
         || family == FunctionFamily::Exponential;
     if (family == FunctionFamily::Logarithmic)
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "0,001" });
+        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "0,001" });
     if (family == FunctionFamily::Root)
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, "0" });
+        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "0" });
     return plan;
 }
 

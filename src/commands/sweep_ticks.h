@@ -31,7 +31,7 @@ struct DomainTickPlan {
     /// `chkDF`: the power, exponential, logarithm and root windows tick or untick `chkDfP` to match.
     std::optional<bool> setPropertiesTick;
     /// `chkDF`: `Command2` becomes the default button.
-    bool command2Default = false;
+    bool drawButtonDefault = false;
     /// `chkDfP`: select tree node 2 (bold; nodes 1 and 3 normal) and show the frame "Obor hodnot,
     /// Definiční obor".
     bool selectDomainNode = false;

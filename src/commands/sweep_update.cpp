@@ -99,8 +99,8 @@ namespace {
 
         bool checkDomainBoxes()
         {
-            return check(WindowBox::DfMinP, m_minText, NumberKind::Decimal)
-                && check(WindowBox::DfMaxP, m_maxText, NumberKind::Decimal);
+            return check(WindowBox::PropertiesDomainMin, m_minText, NumberKind::Decimal)
+                && check(WindowBox::PropertiesDomainMax, m_maxText, NumberKind::Decimal);
         }
 
         /// Every range box as a whole number, A's minimum first, whether or not its row is ticked.
@@ -156,8 +156,8 @@ namespace {
             if (!min || !max || *min < *max)
                 return true;
             auto [designMin, designMax] = designDomainEnds(m_family);
-            setText(WindowBox::DfMinP, std::move(designMin));
-            setText(WindowBox::DfMaxP, std::move(designMax));
+            setText(WindowBox::PropertiesDomainMin, std::move(designMin));
+            setText(WindowBox::PropertiesDomainMax, std::move(designMax));
             m_plan.untickProperties = true;
             return refuse(invalidIntervalMessage(), std::nullopt);
         }
@@ -296,8 +296,8 @@ namespace {
             std::optional<Message> refusal = GrantedDf(m_params, domain.min.value, domain.max);
             if (!refusal)
                 return true;
-            setText(WindowBox::DfMinP, "-10");
-            setText(WindowBox::DfMaxP, "10");
+            setText(WindowBox::PropertiesDomainMin, "-10");
+            setText(WindowBox::PropertiesDomainMax, "10");
             m_plan.untickProperties = true;
             m_plan.untickParameters = true;
             return refuse(std::move(*refusal), std::nullopt);

@@ -78,11 +78,11 @@ ZoomPlan planZoom(const ZoomInput& input)
     }
 
     // Everything is read before anything changes, so a refusal leaves the window as it was.
-    const WindowBox boxA = input.propertiesTab ? WindowBox::Text5 : WindowBox::Text1;
-    const WindowBox boxB = input.propertiesTab ? WindowBox::Text6 : WindowBox::Text2;
-    const WindowBox boxC = input.propertiesTab ? WindowBox::Text7 : WindowBox::Text3;
-    const WindowBox boxMin = input.propertiesTab ? WindowBox::DfMinP : WindowBox::DfMin;
-    const WindowBox boxMax = input.propertiesTab ? WindowBox::DfMaxP : WindowBox::DfMax;
+    const WindowBox boxA = input.propertiesTab ? WindowBox::SweepValueA : WindowBox::ParameterA;
+    const WindowBox boxB = input.propertiesTab ? WindowBox::SweepValueB : WindowBox::ParameterB;
+    const WindowBox boxC = input.propertiesTab ? WindowBox::SweepValueC : WindowBox::ParameterC;
+    const WindowBox boxMin = input.propertiesTab ? WindowBox::PropertiesDomainMin : WindowBox::DomainMin;
+    const WindowBox boxMax = input.propertiesTab ? WindowBox::PropertiesDomainMax : WindowBox::DomainMax;
     std::optional<Message> refusal;
     std::optional<WindowBox> focus;
     const std::optional<double> a = zoomParameter(input.textA, boxA, refusal, focus);

@@ -25,8 +25,8 @@ namespace {
     }
 
     /// The single-parameter families share `text2` and `Text3` as disabled boxes.
-    constexpr ParameterBox kUnusedB = box(WindowBox::Text2, "par_1", parameterB, false);
-    constexpr ParameterBox kUnusedC = box(WindowBox::Text3, "par_6", parameterC, false);
+    constexpr ParameterBox kUnusedB = box(WindowBox::ParameterB, "par_1", parameterB, false);
+    constexpr ParameterBox kUnusedC = box(WindowBox::ParameterC, "par_6", parameterC, false);
 
     const std::array<FamilyTraits, kFamilyCount> kTraits { {
         {
@@ -35,9 +35,9 @@ namespace {
             .tabCaption = linearTab,
             .tabTooltip = linearTabTip,
             .propertiesTooltip = linearPropertiesTip,
-            .parameters
-            = { box(WindowBox::Text1, "par_0", parameterA, true), box(WindowBox::Text2, "par_1", parameterB, true),
-                box(WindowBox::Text3, "par_6", parameterC, false), std::nullopt },
+            .parameters = { box(WindowBox::ParameterA, "par_0", parameterA, true),
+                box(WindowBox::ParameterB, "par_1", parameterB, true),
+                box(WindowBox::ParameterC, "par_6", parameterC, false), std::nullopt },
             .sweepEnabled = { true, true, false, false },
             .generalFormPanel = linearForm,
             .generalFormCaption = linearForm,
@@ -62,9 +62,9 @@ namespace {
             .tabCaption = quadraticTab,
             .tabTooltip = quadraticTabTip,
             .propertiesTooltip = quadraticPropertiesTip,
-            .parameters
-            = { box(WindowBox::Text1, "par_0", parameterA, true), box(WindowBox::Text2, "par_1", parameterB, true),
-                box(WindowBox::Text3, "par_6", parameterC, true), std::nullopt },
+            .parameters = { box(WindowBox::ParameterA, "par_0", parameterA, true),
+                box(WindowBox::ParameterB, "par_1", parameterB, true),
+                box(WindowBox::ParameterC, "par_6", parameterC, true), std::nullopt },
             .sweepEnabled = { true, true, true, false },
             .generalFormPanel = quadraticForm,
             .generalFormCaption = quadraticForm,
@@ -89,7 +89,8 @@ namespace {
             .tabCaption = powerTab,
             .tabTooltip = powerTabTip,
             .propertiesTooltip = powerPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterSmallN, true), kUnusedB, kUnusedC, std::nullopt },
+            .parameters
+            = { box(WindowBox::ParameterA, "par_0", parameterSmallN, true), kUnusedB, kUnusedC, std::nullopt },
             .sweepEnabled = { true, false, false, false },
             .generalFormPanel = powerFormPanel,
             .generalFormCaption = powerFormCaption,
@@ -114,7 +115,7 @@ namespace {
             .tabCaption = exponentialTab,
             .tabTooltip = exponentialTabTip,
             .propertiesTooltip = exponentialPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterA, true), kUnusedB, kUnusedC, std::nullopt },
+            .parameters = { box(WindowBox::ParameterA, "par_0", parameterA, true), kUnusedB, kUnusedC, std::nullopt },
             .sweepEnabled = { true, false, false, false },
             .generalFormPanel = exponentialForm,
             .generalFormCaption = exponentialForm,
@@ -139,7 +140,7 @@ namespace {
             .tabCaption = logarithmTab,
             .tabTooltip = logarithmTabTip,
             .propertiesTooltip = logarithmPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterA, true), kUnusedB, kUnusedC, std::nullopt },
+            .parameters = { box(WindowBox::ParameterA, "par_0", parameterA, true), kUnusedB, kUnusedC, std::nullopt },
             .sweepEnabled = { true, false, false, false },
             .generalFormPanel = logarithmForm,
             .generalFormCaption = logarithmForm,
@@ -164,7 +165,8 @@ namespace {
             .tabCaption = rootTab,
             .tabTooltip = rootTabTip,
             .propertiesTooltip = rootPropertiesTip,
-            .parameters = { box(WindowBox::Text1, "par_0", parameterCapitalN, true), kUnusedB, kUnusedC, std::nullopt },
+            .parameters
+            = { box(WindowBox::ParameterA, "par_0", parameterCapitalN, true), kUnusedB, kUnusedC, std::nullopt },
             .sweepEnabled = { true, false, false, false },
             .generalFormPanel = rootForm,
             .generalFormCaption = rootForm,
@@ -189,9 +191,10 @@ namespace {
             .tabCaption = fractionalTab,
             .tabTooltip = fractionalTabTip,
             .propertiesTooltip = fractionalPropertiesTip,
-            .parameters
-            = { box(WindowBox::Text1, "par_0", parameterA, true), box(WindowBox::Text2, "par_1", parameterB, true),
-                box(WindowBox::Text3, "par_6", parameterC, true), box(WindowBox::Text4, "par_7", parameterD, true) },
+            .parameters = { box(WindowBox::ParameterA, "par_0", parameterA, true),
+                box(WindowBox::ParameterB, "par_1", parameterB, true),
+                box(WindowBox::ParameterC, "par_6", parameterC, true),
+                box(WindowBox::ParameterD, "par_7", parameterD, true) },
             .sweepEnabled = { true, true, true, true },
             .generalFormPanel = fractionalForm,
             .generalFormCaption = fractionalForm,

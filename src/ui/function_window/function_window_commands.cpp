@@ -73,8 +73,8 @@ void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
         onDomainTicked();
         return;
     }
-    box(WindowBox::DfMin)->setEnabled(ticked);
-    box(WindowBox::DfMax)->setEnabled(ticked);
+    box(WindowBox::DomainMin)->setEnabled(ticked);
+    box(WindowBox::DomainMax)->setEnabled(ticked);
 }
 
 bool FunctionWindow::inMultiFunctionMode() const { return m_multi->isChecked(); }
@@ -123,13 +123,13 @@ DrawInput FunctionWindow::parametersTabInput() const
 {
     DrawInput input;
     input.family = m_family;
-    input.text1 = boxText(WindowBox::Text1).toStdString();
-    input.text2 = boxText(WindowBox::Text2).toStdString();
-    input.text3 = boxText(WindowBox::Text3).toStdString();
-    input.text4 = boxText(WindowBox::Text4).toStdString();
+    input.textA = boxText(WindowBox::ParameterA).toStdString();
+    input.textB = boxText(WindowBox::ParameterB).toStdString();
+    input.textC = boxText(WindowBox::ParameterC).toStdString();
+    input.textD = boxText(WindowBox::ParameterD).toStdString();
     input.domainTicked = m_domainCheck->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMin).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMax).toStdString();
+    input.domainMinText = boxText(WindowBox::DomainMin).toStdString();
+    input.domainMaxText = boxText(WindowBox::DomainMax).toStdString();
     input.domain = m_state.domain;
     return input;
 }
@@ -222,7 +222,7 @@ void FunctionWindow::convertIndex()
         runs = m_formatter.formatQuadraticLine(text, noTail);
         break;
     case EquationStyle::TypedExponent:
-        runs = m_formatter.formatTypedExponentLine(text, boxText(WindowBox::Text1).toStdString());
+        runs = m_formatter.formatTypedExponentLine(text, boxText(WindowBox::ParameterA).toStdString());
         break;
     case EquationStyle::ExponentialX:
         runs = m_formatter.formatExponentialLine(text, noTail);
@@ -232,7 +232,7 @@ void FunctionWindow::convertIndex()
         }
         break;
     case EquationStyle::LogarithmBase:
-        runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::Text1).toStdString(), "", noTail);
+        runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::ParameterA).toStdString(), "", noTail);
         break;
     }
     m_equation->setRuns(runs);
@@ -266,12 +266,12 @@ void FunctionWindow::scaleGraf(int style)
     input.multiFunctionMode = inMultiFunctionMode();
     input.propertiesTab = currentTab() == 1;
     const bool onProperties = input.propertiesTab;
-    input.textA = boxText(onProperties ? WindowBox::Text5 : WindowBox::Text1).toStdString();
-    input.textB = boxText(onProperties ? WindowBox::Text6 : WindowBox::Text2).toStdString();
-    input.textC = boxText(onProperties ? WindowBox::Text7 : WindowBox::Text3).toStdString();
+    input.textA = boxText(onProperties ? WindowBox::SweepValueA : WindowBox::ParameterA).toStdString();
+    input.textB = boxText(onProperties ? WindowBox::SweepValueB : WindowBox::ParameterB).toStdString();
+    input.textC = boxText(onProperties ? WindowBox::SweepValueC : WindowBox::ParameterC).toStdString();
     input.domainTicked = onProperties ? m_domainCheckP->isChecked() : m_domainCheck->isChecked();
-    input.domainMinText = boxText(onProperties ? WindowBox::DfMinP : WindowBox::DfMin).toStdString();
-    input.domainMaxText = boxText(onProperties ? WindowBox::DfMaxP : WindowBox::DfMax).toStdString();
+    input.domainMinText = boxText(onProperties ? WindowBox::PropertiesDomainMin : WindowBox::DomainMin).toStdString();
+    input.domainMaxText = boxText(onProperties ? WindowBox::PropertiesDomainMax : WindowBox::DomainMax).toStdString();
     input.current = m_params;
     input.current.d = m_state.paramD;
     input.domain = m_state.domain;
@@ -328,7 +328,7 @@ void FunctionWindow::checkScale(float a, float b, float c, float d)
 
 void FunctionWindow::onCanvasClick(QMouseEvent* event)
 {
-    if (m_traits.canvasClickNeedsA && leadingNumber(boxText(WindowBox::Text1).toStdString()) == 0)
+    if (m_traits.canvasClickNeedsA && leadingNumber(boxText(WindowBox::ParameterA).toStdString()) == 0)
         return;
     const Qt::MouseButton button = event->button();
     if (inMultiFunctionMode()) {

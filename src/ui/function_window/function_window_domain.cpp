@@ -25,8 +25,8 @@ void FunctionWindow::checkOwnDf()
         input.scaleLevel = m_state.graph.scaleLevel;
         input.params = m_params;
         input.domainTicked = m_domainCheck->isChecked();
-        input.domainMinText = boxText(WindowBox::DfMin).toStdString();
-        input.domainMaxText = boxText(WindowBox::DfMax).toStdString();
+        input.domainMinText = boxText(WindowBox::DomainMin).toStdString();
+        input.domainMaxText = boxText(WindowBox::DomainMax).toStdString();
         input.domain = m_state.domain;
         applyParametersDomainCheck(CheckOwnDf(input));
         return;
@@ -34,13 +34,13 @@ void FunctionWindow::checkOwnDf()
     PropertiesDomainCheckInput input;
     input.family = m_family;
     input.scaleLevel = m_state.graph.scaleLevel;
-    input.textA = boxText(WindowBox::Text5).toStdString();
-    input.textB = boxText(WindowBox::Text6).toStdString();
-    input.textC = boxText(WindowBox::Text7).toStdString();
-    input.textD = boxText(WindowBox::Text8).toStdString();
+    input.textA = boxText(WindowBox::SweepValueA).toStdString();
+    input.textB = boxText(WindowBox::SweepValueB).toStdString();
+    input.textC = boxText(WindowBox::SweepValueC).toStdString();
+    input.textD = boxText(WindowBox::SweepValueD).toStdString();
     input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
+    input.domainMinText = boxText(WindowBox::PropertiesDomainMin).toStdString();
+    input.domainMaxText = boxText(WindowBox::PropertiesDomainMax).toStdString();
     input.domain = m_state.domain;
     applyPropertiesDomainCheck(CheckOwnDf(input));
 }
@@ -86,8 +86,8 @@ void FunctionWindow::onDomainTicked()
     const DomainTickPlan plan = parametersDomainClick(m_family, m_domainCheck->isChecked());
     for (const BoxText& text : plan.boxTexts)
         setBoxText(text.box, QString::fromStdString(text.text));
-    box(WindowBox::DfMin)->setEnabled(plan.enableBoxes);
-    box(WindowBox::DfMax)->setEnabled(plan.enableBoxes);
+    box(WindowBox::DomainMin)->setEnabled(plan.enableBoxes);
+    box(WindowBox::DomainMax)->setEnabled(plan.enableBoxes);
     if (plan.focus)
         box(*plan.focus)->setFocus();
     if (plan.setPropertiesTick && *plan.setPropertiesTick != m_domainCheckP->isChecked()) {
@@ -97,7 +97,7 @@ void FunctionWindow::onDomainTicked()
         // boxes, which the user is not looking at.
         onPropertiesDomainTicked(false);
     }
-    if (plan.command2Default)
+    if (plan.drawButtonDefault)
         setDefaultButton(m_draw);
     if (plan.runDrawCommand)
         drawCommand();
@@ -108,8 +108,8 @@ void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
     const DomainTickPlan plan = propertiesDomainClick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
     for (const BoxText& text : plan.boxTexts)
         setBoxText(text.box, QString::fromStdString(text.text));
-    box(WindowBox::DfMinP)->setEnabled(plan.enableBoxes);
-    box(WindowBox::DfMaxP)->setEnabled(plan.enableBoxes);
+    box(WindowBox::PropertiesDomainMin)->setEnabled(plan.enableBoxes);
+    box(WindowBox::PropertiesDomainMax)->setEnabled(plan.enableBoxes);
     if (plan.selectDomainNode)
         selectTreeNode(1, false);
     if (plan.ownDomainActive)
@@ -129,8 +129,8 @@ void FunctionWindow::setPropertiesDomainTicked(bool ticked, bool runHandler)
         onPropertiesDomainTicked();
         return;
     }
-    box(WindowBox::DfMinP)->setEnabled(ticked);
-    box(WindowBox::DfMaxP)->setEnabled(ticked);
+    box(WindowBox::PropertiesDomainMin)->setEnabled(ticked);
+    box(WindowBox::PropertiesDomainMax)->setEnabled(ticked);
 }
 
 } // namespace plotvik

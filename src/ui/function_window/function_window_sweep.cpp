@@ -55,16 +55,16 @@ void FunctionWindow::transferSettings()
 {
     TransferInput input;
     input.family = m_family;
-    input.text1 = boxText(WindowBox::Text1).toStdString();
-    input.text2 = boxText(WindowBox::Text2).toStdString();
-    input.text3 = boxText(WindowBox::Text3).toStdString();
-    input.text4 = boxText(WindowBox::Text4).toStdString();
+    input.textA = boxText(WindowBox::ParameterA).toStdString();
+    input.textB = boxText(WindowBox::ParameterB).toStdString();
+    input.textC = boxText(WindowBox::ParameterC).toStdString();
+    input.textD = boxText(WindowBox::ParameterD).toStdString();
     input.params = m_params;
     input.parametersDomainTicked = m_domainCheck->isChecked();
-    input.parametersDomainMinText = boxText(WindowBox::DfMin).toStdString();
-    input.parametersDomainMaxText = boxText(WindowBox::DfMax).toStdString();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
+    input.parametersDomainMinText = boxText(WindowBox::DomainMin).toStdString();
+    input.parametersDomainMaxText = boxText(WindowBox::DomainMax).toStdString();
+    input.domainMinText = boxText(WindowBox::PropertiesDomainMin).toStdString();
+    input.domainMaxText = boxText(WindowBox::PropertiesDomainMax).toStdString();
     const TransferPlan plan = TransferSettings(input);
 
     for (const BoxText& text : plan.boxTexts)
@@ -135,13 +135,13 @@ void FunctionWindow::sliderStep(SweepParameter parameter, int value, bool draggi
     input.slider = parameter;
     input.value = value;
     input.dragging = dragging;
-    input.textA = boxText(WindowBox::Text5).toStdString();
-    input.textB = boxText(WindowBox::Text6).toStdString();
-    input.textC = boxText(WindowBox::Text7).toStdString();
-    input.textD = boxText(WindowBox::Text8).toStdString();
+    input.textA = boxText(WindowBox::SweepValueA).toStdString();
+    input.textB = boxText(WindowBox::SweepValueB).toStdString();
+    input.textC = boxText(WindowBox::SweepValueC).toStdString();
+    input.textD = boxText(WindowBox::SweepValueD).toStdString();
     input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
+    input.domainMinText = boxText(WindowBox::PropertiesDomainMin).toStdString();
+    input.domainMaxText = boxText(WindowBox::PropertiesDomainMax).toStdString();
     input.scaleLevel = m_state.graph.scaleLevel;
     input.domain = m_state.domain;
     const SliderStepPlan plan = planSliderStep(input);
@@ -209,8 +209,8 @@ SweepUpdateInput FunctionWindow::readSweepUpdate() const
         row.slider = SliderSetting { slider->minimum(), slider->maximum(), slider->value() };
     }
     input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
+    input.domainMinText = boxText(WindowBox::PropertiesDomainMin).toStdString();
+    input.domainMaxText = boxText(WindowBox::PropertiesDomainMax).toStdString();
     input.scaleLevel = m_state.graph.scaleLevel;
     input.shownScaleLevel = m_state.graph.shownScaleLevel;
     input.domain = m_state.domain;

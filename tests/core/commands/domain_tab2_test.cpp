@@ -62,7 +62,8 @@ namespace {
         EXPECT_EQ(r.message->text, invalidIntervalMessage().text);
         EXPECT_EQ(r.message->title, "Plotvik   v. 0.5.1");
         EXPECT_EQ(r.boxTexts,
-            (std::vector<BoxText> { { WindowBox::DfMinP, c.resetMin }, { WindowBox::DfMaxP, c.resetMax } }));
+            (std::vector<BoxText> {
+                { WindowBox::PropertiesDomainMin, c.resetMin }, { WindowBox::PropertiesDomainMax, c.resetMax } }));
         EXPECT_TRUE(r.untickProperties);
         EXPECT_TRUE(r.untickParameters);
         EXPECT_FALSE(r.restricted);
@@ -190,18 +191,20 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Ends, DomainRefusalTest,
         testing::Values(RefusalCase { "LinearPlusInfinityAsMinimum", F::Linear, "n", "5",
-                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DfMinP },
+                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::PropertiesDomainMin },
             RefusalCase { "LinearMinusInfinityAsMaximum", F::Linear, "1", "-n",
-                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::DfMaxP },
+                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::PropertiesDomainMax },
             RefusalCase { "LinearBothOpen", F::Linear, "-n", "n",
-                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", WindowBox::DfMinP },
+                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.",
+                WindowBox::PropertiesDomainMin },
             RefusalCase { "QuadraticOpenEnd", F::Quadratic, "1", "n",
-                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::DfMaxP },
+                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::PropertiesDomainMax },
             RefusalCase { "LinearFractionalOpenEnd", F::LinearFractional, "-n", "4",
-                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::DfMinP },
+                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::PropertiesDomainMin },
             RefusalCase { "RootNegativeMinimum", F::Root, "-1", "4", "Odmocninná funkce může mít definiční obor pouze",
-                WindowBox::DfMinP },
-            RefusalCase { "NotANumber", F::Power, "1", "2,,", "Zadaný text není číslo", WindowBox::DfMaxP }),
+                WindowBox::PropertiesDomainMin },
+            RefusalCase {
+                "NotANumber", F::Power, "1", "2,,", "Zadaný text není číslo", WindowBox::PropertiesDomainMax }),
         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
     struct LogarithmSignCase {
@@ -231,12 +234,13 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(Ends, LogarithmSignTest,
-        testing::Values(LogarithmSignCase { "NegativeMinimum", "-1", "5", { { WindowBox::DfMinP, "0,001" } },
-                            "nelze zadat jako minimum Df ." },
-            LogarithmSignCase {
-                "ZeroMinimum", "0", "5", { { WindowBox::DfMinP, "0,001" } }, "nelze zadat jako minimum Df ." },
+        testing::Values(LogarithmSignCase { "NegativeMinimum", "-1", "5",
+                            { { WindowBox::PropertiesDomainMin, "0,001" } }, "nelze zadat jako minimum Df ." },
+            LogarithmSignCase { "ZeroMinimum", "0", "5", { { WindowBox::PropertiesDomainMin, "0,001" } },
+                "nelze zadat jako minimum Df ." },
             // A lone sign becomes 0 first, which the sign test then resets.
-            LogarithmSignCase { "LoneSign", "-", "5", { { WindowBox::DfMinP, "0" }, { WindowBox::DfMinP, "0,001" } },
+            LogarithmSignCase { "LoneSign", "-", "5",
+                { { WindowBox::PropertiesDomainMin, "0" }, { WindowBox::PropertiesDomainMin, "0,001" } },
                 "nelze zadat jako minimum Df ." }),
         [](const testing::TestParamInfo<LogarithmSignCase>& info) { return std::string(info.param.name); });
 

@@ -15,10 +15,10 @@ namespace {
     {
         DrawInput input;
         input.family = family;
-        input.text1 = std::move(t1);
-        input.text2 = std::move(t2);
-        input.text3 = std::move(t3);
-        input.text4 = std::move(t4);
+        input.textA = std::move(t1);
+        input.textB = std::move(t2);
+        input.textC = std::move(t3);
+        input.textD = std::move(t4);
         input.domainTicked = ticked;
         input.domainMinText = std::move(min);
         input.domainMaxText = std::move(max);
@@ -163,26 +163,26 @@ namespace {
         // The logarithm goes back to its design minimum and an unrestricted graph.
         const DrawDecision logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "-1", "5"));
         EXPECT_TRUE(logarithm.untickDomain);
-        EXPECT_EQ(boxText(logarithm, WindowBox::DfMin), "0,001");
+        EXPECT_EQ(boxText(logarithm, WindowBox::DomainMin), "0,001");
         EXPECT_EQ(logarithm.message->icon, MessageIcon::Information);
 
         const DrawDecision pole = planDraw(drawInput(F::LinearFractional, "1", "0", "2", "4", true, "-2", "5"));
         EXPECT_TRUE(pole.untickDomain);
-        EXPECT_EQ(boxText(pole, WindowBox::DfMin), "-10");
-        EXPECT_EQ(boxText(pole, WindowBox::DfMax), "10");
+        EXPECT_EQ(boxText(pole, WindowBox::DomainMin), "-10");
+        EXPECT_EQ(boxText(pole, WindowBox::DomainMax), "10");
         EXPECT_EQ(pole.paramD, 4.0f);
 
         // The bases are refused in a plain box.
         EXPECT_EQ(planDraw(drawInput(F::Exponential, "1")).message->icon, MessageIcon::None);
 
         // The trailing sign puts the focus into the box; the too-large size of a number does not.
-        EXPECT_EQ(planDraw(drawInput(F::Quadratic, "1", "5-")).focus, WindowBox::Text2);
+        EXPECT_EQ(planDraw(drawInput(F::Quadratic, "1", "5-")).focus, WindowBox::ParameterB);
         EXPECT_FALSE(planDraw(drawInput(F::Quadratic, "1", "1000")).focus);
 
         // The root keeps the domain it had and its restriction stays ticked.
         const DrawDecision root = planDraw(drawInput(F::Root, "2", "", "", "", true, "-1", "5"));
         EXPECT_FALSE(root.untickDomain);
-        EXPECT_EQ(root.focus, WindowBox::DfMin);
+        EXPECT_EQ(root.focus, WindowBox::DomainMin);
 
         // d is kept in ParamD although c refuses the drawing.
         EXPECT_EQ(planDraw(drawInput(F::LinearFractional, "1", "2", "0", "3")).paramD, 3.0f);
@@ -192,8 +192,8 @@ namespace {
     {
         const DrawDecision decision = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "-1.5", "2.5"));
         ASSERT_EQ(decision.action, DrawAction::Draw);
-        EXPECT_EQ(boxText(decision, WindowBox::DfMin), "-1,5");
-        EXPECT_EQ(boxText(decision, WindowBox::DfMax), "2,5");
+        EXPECT_EQ(boxText(decision, WindowBox::DomainMin), "-1,5");
+        EXPECT_EQ(boxText(decision, WindowBox::DomainMax), "2,5");
         EXPECT_EQ(decision.domain.min.shown, "-1,5");
         EXPECT_DOUBLE_EQ(decision.domain.min.value, -1.5);
         EXPECT_FLOAT_EQ(decision.domain.max, 2.5f);
@@ -296,17 +296,17 @@ namespace {
         ASSERT_TRUE(decision.message);
         EXPECT_EQ(firstLine(*decision.message), "Zadali jste neplatný interval Definičního oboru.");
         EXPECT_TRUE(decision.untickDomain);
-        EXPECT_EQ(boxText(decision, WindowBox::DfMin), "-10");
-        EXPECT_EQ(boxText(decision, WindowBox::DfMax), "10");
+        EXPECT_EQ(boxText(decision, WindowBox::DomainMin), "-10");
+        EXPECT_EQ(boxText(decision, WindowBox::DomainMax), "10");
         EXPECT_FALSE(decision.domain.ownDomainActive);
         EXPECT_EQ(decision.scaleLevel, 1);
         EXPECT_EQ(decision.domain.min.shown, "-10");
 
         // Each family resets to its own design ends.
         const DrawDecision root = planDraw(drawInput(F::Root, "2", "", "", "", true, "5", "1"));
-        EXPECT_EQ(boxText(root, WindowBox::DfMin), "0");
+        EXPECT_EQ(boxText(root, WindowBox::DomainMin), "0");
         const DrawDecision logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "5", "1"));
-        EXPECT_EQ(boxText(logarithm, WindowBox::DfMin), "0,001");
+        EXPECT_EQ(boxText(logarithm, WindowBox::DomainMin), "0,001");
         EXPECT_EQ(logarithm.action, DrawAction::Draw);
     }
 
@@ -321,7 +321,7 @@ namespace {
 
         const DrawDecision exponential = planDraw(drawInput(F::Exponential, "2.5"));
         EXPECT_EQ(exponential.params.a, 2.5f);
-        EXPECT_EQ(boxText(exponential, WindowBox::Text1), "2,5");
+        EXPECT_EQ(boxText(exponential, WindowBox::ParameterA), "2,5");
         EXPECT_EQ(exponential.after, (AfterDrawing { TitleUpdate::UpdateWindowTitle, true, true }));
 
         EXPECT_EQ(planDraw(drawInput(F::Logarithmic, "3")).after.title, TitleUpdate::ObjNameLogarithm);
@@ -343,7 +343,7 @@ namespace {
         input.domainMaxText = "5";
         const DomainCheckResult result = CheckOwnDf(input);
         ASSERT_EQ(result.boxTexts.size(), 1u);
-        EXPECT_EQ(result.boxTexts[0], (BoxText { WindowBox::DfMin, "0" }));
+        EXPECT_EQ(result.boxTexts[0], (BoxText { WindowBox::DomainMin, "0" }));
         EXPECT_TRUE(result.domain.ownDomainActive);
         EXPECT_EQ(result.domain.min.value, 0);
     }
@@ -491,13 +491,14 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Ends, ZoomRefusalTest,
         testing::Values(ZoomRefusalCase { "LinearPlusInfinityMinimum", F::Linear, false, "n", "5",
-                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DfMin },
+                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DomainMin },
             ZoomRefusalCase { "FractionalMinusInfinityMaximum", F::LinearFractional, true, "1", "-n",
-                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::DfMaxP },
+                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::PropertiesDomainMax },
             ZoomRefusalCase { "FractionalBothOpen", F::LinearFractional, false, "-n", "n",
-                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", WindowBox::DfMin },
-            ZoomRefusalCase { "PowerOpenEnd", F::Power, false, "-n", "2", kNoOpenEnd, WindowBox::DfMin },
-            ZoomRefusalCase { "NotANumber", F::Quadratic, true, "1", "-,", kNotNumber, WindowBox::DfMaxP }),
+                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", WindowBox::DomainMin },
+            ZoomRefusalCase { "PowerOpenEnd", F::Power, false, "-n", "2", kNoOpenEnd, WindowBox::DomainMin },
+            ZoomRefusalCase {
+                "NotANumber", F::Quadratic, true, "1", "-,", kNotNumber, WindowBox::PropertiesDomainMax }),
         [](const auto& info) { return std::string(info.param.name); });
 
     TEST(Zoom, AfterSteps)

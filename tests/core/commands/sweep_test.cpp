@@ -66,16 +66,16 @@ namespace {
     {
         TransferInput input;
         input.family = F::Quadratic;
-        input.text1 = "3";
-        input.text2 = "-8";
-        input.text3 = "1";
+        input.textA = "3";
+        input.textB = "-8";
+        input.textC = "1";
         input.params = { 3, -8, 1, 0 };
         input.domainMinText = "0";
         input.domainMaxText = "6";
         const TransferPlan plan = TransferSettings(input);
         EXPECT_EQ(plan.boxTexts,
             (std::vector<BoxText> {
-                { WindowBox::Text5, "3" }, { WindowBox::Text6, "-8" }, { WindowBox::Text7, "1" } }));
+                { WindowBox::SweepValueA, "3" }, { WindowBox::SweepValueB, "-8" }, { WindowBox::SweepValueC, "1" } }));
         EXPECT_EQ(plan.bound, 16);
         EXPECT_EQ(plan.sliders[0], (SliderSetting { -16, 16, 3 }));
         EXPECT_EQ(plan.sliders[1], (SliderSetting { -16, 16, -8 }));
@@ -90,16 +90,16 @@ namespace {
     {
         TransferInput input;
         input.family = F::Exponential;
-        input.text1 = "0,5";
+        input.textA = "0,5";
         input.params = { 0.5f, 0, 0, 0 };
         const TransferPlan plan = TransferSettings(input);
         EXPECT_EQ(plan.bound, 60);
         EXPECT_EQ(plan.sliders[0], (SliderSetting { 1, 60, 5 }));
         EXPECT_EQ(plan.sliders[1], (SliderSetting { -60, 60, 0 }));
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text5), "0,5");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueA), "0,5");
         // Without chkDF the properties-tab domain boxes go back to the design ends.
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "-10");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "10");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMin), "-10");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMax), "10");
         EXPECT_FALSE(plan.restrictedRange);
         EXPECT_EQ(plan.domainInfo, "IR");
     }
@@ -108,7 +108,7 @@ namespace {
     {
         TransferInput input;
         input.family = F::Logarithmic;
-        input.text1 = "0,04";
+        input.textA = "0,04";
         input.params = { 0.04f, 0, 0, 0 };
         EXPECT_EQ(TransferSettings(input).sliders[0], (SliderSetting { 1, 60, 1 }));
     }
@@ -117,7 +117,7 @@ namespace {
     {
         TransferInput input;
         input.family = F::Power;
-        input.text1 = "2";
+        input.textA = "2";
         input.params = { 2, 0, 0, 0 };
         input.parametersDomainTicked = true;
         input.parametersDomainMinText = "-1,5";
@@ -125,22 +125,22 @@ namespace {
         const TransferPlan plan = TransferSettings(input);
         EXPECT_TRUE(plan.tickProperties);
         EXPECT_EQ(plan.domainInfo, "<-1,5 ; 3>");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "-1,5");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "3");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMin), "-1,5");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMax), "3");
     }
 
     TEST(TransferSettings, LinearFractionalHasTheDRow)
     {
         TransferInput input;
         input.family = F::LinearFractional;
-        input.text1 = "1";
-        input.text2 = "2";
-        input.text3 = "3";
-        input.text4 = "-25";
+        input.textA = "1";
+        input.textB = "2";
+        input.textC = "3";
+        input.textD = "-25";
         input.params = { 1, 2, 3, -25 };
         const TransferPlan plan = TransferSettings(input);
         EXPECT_EQ(plan.bound, 50);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text8), "-25");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueD), "-25");
         EXPECT_EQ(plan.sliders[3], (SliderSetting { -50, 50, -25 }));
     }
 
@@ -148,13 +148,13 @@ namespace {
     {
         TransferInput input;
         input.family = F::Linear;
-        input.text1 = "2.5";
-        input.text2 = "3abc";
+        input.textA = "2.5";
+        input.textB = "3abc";
         input.params = { 2.5f, 3, 0, 0 };
         const TransferPlan plan = TransferSettings(input);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text5), "2,5");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text6), "3");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text7), "0");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueA), "2,5");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueB), "3");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueC), "0");
         // Ties go to the even neighbour.
         EXPECT_EQ(plan.sliders[0]->value, 2);
     }
@@ -374,8 +374,8 @@ namespace {
         EXPECT_EQ(plan.messages[0].text, CompareValues(5, 5)->text);
         EXPECT_TRUE(plan.untickRows[0]);
         EXPECT_FALSE(plan.sliderRanges[0]);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::AMin), "-10");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::AMax), "10");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepMinA), "-10");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepMaxA), "10");
         EXPECT_EQ(plan.sliderValues[0], 2);
     }
 
@@ -389,7 +389,7 @@ namespace {
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
         EXPECT_EQ(plan.sliderValues[0], 15);
         EXPECT_EQ(plan.sliderRanges[0], (SliderSetting { -5, 8, 8 }));
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text5), "8");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueA), "8");
         EXPECT_EQ(plan.params.a, 8);
         EXPECT_TRUE(plan.messages.empty());
     }
@@ -405,7 +405,7 @@ namespace {
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
         EXPECT_EQ(plan.sliderValues[0], 5);
         EXPECT_EQ(plan.sliderRanges[0], (SliderSetting { 1, 30, 5 }));
-        EXPECT_FALSE(boxText(plan.boxTexts, WindowBox::Text5));
+        EXPECT_FALSE(boxText(plan.boxTexts, WindowBox::SweepValueA));
         EXPECT_EQ(plan.params.a, 0.5f);
     }
 
@@ -457,13 +457,13 @@ namespace {
             UpdateRefusalCase { "LinearUntickedDomainBox", withDomain(update(F::Linear, "1"), false, "1,2,3", "10"),
                 "Číslo nemůže obsahovat více jak jednu desetinou čárku", std::nullopt },
             UpdateRefusalCase { "QuadraticTickedDomainBox", withDomain(update(F::Quadratic, "1"), true, "--1", "10"),
-                "Číslo nemůže obsahovat více jak jedno znaménko", WindowBox::DfMinP },
+                "Číslo nemůže obsahovat více jak jedno znaménko", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "QuadraticTypedZeroA", update(F::Quadratic, "0", "1", "1"),
                 "Nelze vykreslit funkci, protože parametr a se nemůže rovnat nule.", std::nullopt },
             UpdateRefusalCase { "RootNegativeMinimum", withDomain(update(F::Root, "2"), true, "-1", "4"),
-                "Odmocninná funkce může mít definiční obor pouze", WindowBox::DfMinP },
+                "Odmocninná funkce může mít definiční obor pouze", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "LinearPlusInfinityMinimum", withDomain(update(F::Linear, "1"), true, "n", "4"),
-                "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DfMinP }),
+                "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::PropertiesDomainMin }),
         [](const testing::TestParamInfo<UpdateRefusalCase>& info) { return std::string(info.param.name); });
 
     struct InvalidUpdateCase {
@@ -484,8 +484,8 @@ namespace {
         EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
         ASSERT_EQ(plan.messages.size(), 1U);
         EXPECT_EQ(plan.messages[0].text, invalidIntervalMessage().text);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), c.resetMin);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "10");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMin), c.resetMin);
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMax), "10");
         EXPECT_TRUE(plan.untickProperties);
         EXPECT_FALSE(plan.domainCheck);
     }
@@ -569,8 +569,8 @@ namespace {
         EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
         ASSERT_FALSE(plan.messages.empty());
         EXPECT_EQ(plan.messages.back().text, poleEndMessage(true).text);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "-10");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "10");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMin), "-10");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMax), "10");
         EXPECT_TRUE(plan.untickProperties);
         EXPECT_TRUE(plan.untickParameters);
     }
@@ -591,7 +591,7 @@ namespace {
     {
         const SweepUpdatePlan plan = UpdateGraf(withDomain(update(F::Quadratic, "1"), true, "0.5", "6"));
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "0,5");
+        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMin), "0,5");
         EXPECT_EQ(plan.domain.min.shown, "0,5");
         ASSERT_TRUE(plan.domainCheck);
         ASSERT_TRUE(plan.domainCheck->restrictedRange);
@@ -603,7 +603,7 @@ namespace {
     TEST(SweepTicks, UntickedRowReturnsToTheDesignRange)
     {
         EXPECT_EQ(parameterUntickResets(P::C),
-            (std::vector<BoxText> { { WindowBox::CMin, "-10" }, { WindowBox::CMax, "10" } }));
+            (std::vector<BoxText> { { WindowBox::SweepMinC, "-10" }, { WindowBox::SweepMaxC, "10" } }));
     }
 
     struct ClickCase {
@@ -634,13 +634,15 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(Families, PropertiesDomainClickTest,
-        testing::Values(ClickCase { "QuadraticTicked", F::Quadratic, true, false, WindowBox::DfMinP, {}, false, true },
+        testing::Values(
+            ClickCase { "QuadraticTicked", F::Quadratic, true, false, WindowBox::PropertiesDomainMin, {}, false, true },
             ClickCase { "QuadraticUnticked", F::Quadratic, false, true, std::nullopt, {}, false, false },
-            ClickCase { "LogarithmTicked", F::Logarithmic, true, true, WindowBox::DfMinP,
-                { { WindowBox::DfMinP, "0,001" } }, false, std::nullopt },
-            ClickCase { "RootTickedOnTab1", F::Root, true, false, std::nullopt, { { WindowBox::DfMinP, "0" } }, false,
+            ClickCase { "LogarithmTicked", F::Logarithmic, true, true, WindowBox::PropertiesDomainMin,
+                { { WindowBox::PropertiesDomainMin, "0,001" } }, false, std::nullopt },
+            ClickCase { "RootTickedOnTab1", F::Root, true, false, std::nullopt,
+                { { WindowBox::PropertiesDomainMin, "0" } }, false, std::nullopt },
+            ClickCase { "ExponentialTicked", F::Exponential, true, true, WindowBox::PropertiesDomainMin, {}, true,
                 std::nullopt },
-            ClickCase { "ExponentialTicked", F::Exponential, true, true, WindowBox::DfMinP, {}, true, std::nullopt },
             ClickCase { "LinearUnticked", F::Linear, false, true, std::nullopt, {}, false, std::nullopt }),
         [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
@@ -648,14 +650,14 @@ namespace {
     {
         const DomainTickPlan power = parametersDomainClick(F::Power, true);
         EXPECT_EQ(power.setPropertiesTick, true);
-        EXPECT_EQ(power.focus, WindowBox::DfMin);
-        EXPECT_FALSE(power.command2Default);
+        EXPECT_EQ(power.focus, WindowBox::DomainMin);
+        EXPECT_FALSE(power.drawButtonDefault);
         EXPECT_TRUE(power.runDrawCommand);
         EXPECT_EQ(parametersDomainClick(F::Root, false).setPropertiesTick, false);
         EXPECT_FALSE(parametersDomainClick(F::Quadratic, true).setPropertiesTick);
-        EXPECT_TRUE(parametersDomainClick(F::Exponential, true).command2Default);
-        EXPECT_FALSE(parametersDomainClick(F::Exponential, false).command2Default);
-        EXPECT_TRUE(parametersDomainClick(F::Linear, false).command2Default);
+        EXPECT_TRUE(parametersDomainClick(F::Exponential, true).drawButtonDefault);
+        EXPECT_FALSE(parametersDomainClick(F::Exponential, false).drawButtonDefault);
+        EXPECT_TRUE(parametersDomainClick(F::Linear, false).drawButtonDefault);
     }
 
 } // namespace
