@@ -4,7 +4,7 @@
 
 namespace plotvik {
 
-PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckResult& result)
+PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckPlan& result)
 {
     PropertySlots slots;
     if (!result.accepted)

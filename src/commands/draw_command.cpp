@@ -84,7 +84,7 @@ namespace {
             m_texts[index(WindowBox::DomainMax)] = input.domainMaxText;
         }
 
-        DrawDecision run()
+        DrawPlan run()
         {
             if (m_in.textA.empty() && m_in.textB.empty() && m_in.textC.empty())
                 return m_decision;
@@ -134,7 +134,7 @@ namespace {
             return false;
         }
 
-        DrawDecision refusal()
+        DrawPlan refusal()
         {
             m_decision.action = DrawAction::Refuse;
             return m_decision;
@@ -316,7 +316,7 @@ namespace {
             check.domainMinText = text(WindowBox::DomainMin);
             check.domainMaxText = text(WindowBox::DomainMax);
             check.domain = m_in.domain;
-            DomainCheckResult result = CheckOwnDf(check);
+            DomainCheckPlan result = planDomainCheck(check);
             for (BoxText& reset : result.boxTexts)
                 setText(reset.box, std::move(reset.text));
             if (!result.accepted)
@@ -409,7 +409,7 @@ namespace {
         const DrawInput& m_in;
         FunctionFamily m_family;
         std::array<std::string, 6> m_texts;
-        DrawDecision m_decision;
+        DrawPlan m_decision;
         FunctionParams m_params;
         int m_level = 1;
         bool m_ticked = false;
@@ -425,7 +425,7 @@ GraphMenuState graphMenuAfterDraw(int shownScaleLevel)
     return GraphMenuState { true, shownScaleLevel != 1, shownScaleLevel != 3, true };
 }
 
-DrawDecision planDraw(const DrawInput& input) { return DrawPlanner(input).run(); }
+DrawPlan planDraw(const DrawInput& input) { return DrawPlanner(input).run(); }
 
 AfterDrawing afterDrawing(FunctionFamily family) { return afterDraw(family); }
 

@@ -1,4 +1,4 @@
-#include "commands/draw_command.h"
+#include "commands/zoom_command.h"
 
 #include "commands/command_support.h"
 #include "model/domain_rules.h"
@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-
-// The zoom command `ScaleGraf`: the draw command's sibling that steps the scale level.
 
 namespace plotvik {
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "commands/domain_check_command.h"
 #include "commands/draw_command.h"
 #include "commands/sweep.h"
+#include "commands/sweep_update_command.h"
 #include "model/family.h"
 #include "model/message.h"
 #include "model/rich_text.h"
@@ -186,7 +188,7 @@ private:
     void followSubWindow();
 
     // Commands (function_window_commands.cpp).
-    void applyDrawDecision(const DrawDecision& decision);
+    void applyDrawDecision(const DrawPlan& decision);
     /// Draws with the shared domain state; false when the plot refused (its message has been shown).
     /// `fast` makes the step five times coarser (slider drags).
     bool plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross, bool fast = false);
@@ -195,9 +197,9 @@ private:
     void applyDomainCheckSlots(bool restricted);
     /// The properties tab's domain check: box resets, ticks (their handlers do not run: the caller goes on
     /// without the restriction), the message, then the domain, the level and the slots.
-    void applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result);
+    void applyPropertiesDomainCheck(const PropertiesDomainCheckPlan& result);
     /// The parameters tab's domain check, applied the same way.
-    void applyParametersDomainCheck(const DomainCheckResult& result);
+    void applyParametersDomainCheck(const DomainCheckPlan& result);
     void setGraphMenus(bool clear, bool minus, bool plus, bool redraw);
     void onTabChanged(int index);
     void enterParametersTab();

@@ -1,7 +1,7 @@
 // Building the controls and menus of a function window. Every control gets the name readers know it by;
 // what differs between the families comes from the family's traits.
 
-#include "commands/domain_check.h"
+#include "commands/domain_check_command.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"

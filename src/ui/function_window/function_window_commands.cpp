@@ -2,7 +2,8 @@
 // domain box. Each reads the controls, asks the core what to do and applies the answer.
 
 #include "analysis/properties.h"
-#include "commands/properties_tab_plan.h"
+#include "commands/properties_tab_command.h"
+#include "commands/zoom_command.h"
 #include "model/number_text.h"
 #include "render/plot.h"
 #include "ui/app_state.h"
@@ -136,7 +137,7 @@ DrawInput FunctionWindow::parametersTabInput() const
 
 void FunctionWindow::drawCommand() { applyDrawDecision(planDraw(parametersTabInput())); }
 
-void FunctionWindow::applyDrawDecision(const DrawDecision& decision)
+void FunctionWindow::applyDrawDecision(const DrawPlan& decision)
 {
     if (decision.action == DrawAction::Nothing)
         return;

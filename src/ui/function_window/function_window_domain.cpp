@@ -4,7 +4,7 @@
 
 #include "analysis/properties.h"
 #include "commands/domain_check_slots.h"
-#include "commands/sweep.h"
+#include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 
@@ -28,7 +28,7 @@ void FunctionWindow::checkOwnDf()
         input.domainMinText = boxText(WindowBox::DomainMin).toStdString();
         input.domainMaxText = boxText(WindowBox::DomainMax).toStdString();
         input.domain = m_state.domain;
-        applyParametersDomainCheck(CheckOwnDf(input));
+        applyParametersDomainCheck(planDomainCheck(input));
         return;
     }
     PropertiesDomainCheckInput input;
@@ -42,10 +42,10 @@ void FunctionWindow::checkOwnDf()
     input.domainMinText = boxText(WindowBox::PropertiesDomainMin).toStdString();
     input.domainMaxText = boxText(WindowBox::PropertiesDomainMax).toStdString();
     input.domain = m_state.domain;
-    applyPropertiesDomainCheck(CheckOwnDf(input));
+    applyPropertiesDomainCheck(planPropertiesDomainCheck(input));
 }
 
-void FunctionWindow::applyParametersDomainCheck(const DomainCheckResult& result)
+void FunctionWindow::applyParametersDomainCheck(const DomainCheckPlan& result)
 {
     for (const BoxText& text : result.boxTexts)
         setBoxText(text.box, QString::fromStdString(text.text));
@@ -60,7 +60,7 @@ void FunctionWindow::applyParametersDomainCheck(const DomainCheckResult& result)
     applyDomainCheckSlots(result.domain.ownDomainActive);
 }
 
-void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result)
+void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckPlan& result)
 {
     for (const BoxText& text : result.boxTexts)
         setBoxText(text.box, QString::fromStdString(text.text));
@@ -83,7 +83,7 @@ void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckResul
 
 void FunctionWindow::onDomainTicked()
 {
-    const DomainTickPlan plan = parametersDomainClick(m_family, m_domainCheck->isChecked());
+    const DomainTickPlan plan = planParametersDomainTick(m_family, m_domainCheck->isChecked());
     for (const BoxText& text : plan.boxTexts)
         setBoxText(text.box, QString::fromStdString(text.text));
     box(WindowBox::DomainMin)->setEnabled(plan.enableBoxes);
@@ -105,7 +105,7 @@ void FunctionWindow::onDomainTicked()
 
 void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
 {
-    const DomainTickPlan plan = propertiesDomainClick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
+    const DomainTickPlan plan = planPropertiesDomainTick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
     for (const BoxText& text : plan.boxTexts)
         setBoxText(text.box, QString::fromStdString(text.text));
     box(WindowBox::PropertiesDomainMin)->setEnabled(plan.enableBoxes);

@@ -5,6 +5,9 @@
 #include "analysis/properties.h"
 #include "analysis/restricted_quadratic_range.h"
 #include "commands/domain_check_slots.h"
+#include "commands/slider_step_command.h"
+#include "commands/sweep_transfer_command.h"
+#include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 
@@ -53,7 +56,7 @@ QCheckBox* FunctionWindow::sweepTick(SweepParameter parameter) const { return m_
 
 void FunctionWindow::transferSettings()
 {
-    TransferInput input;
+    SweepTransferInput input;
     input.family = m_family;
     input.textA = boxText(WindowBox::ParameterA).toStdString();
     input.textB = boxText(WindowBox::ParameterB).toStdString();
@@ -65,7 +68,7 @@ void FunctionWindow::transferSettings()
     input.parametersDomainMaxText = boxText(WindowBox::DomainMax).toStdString();
     input.domainMinText = boxText(WindowBox::PropertiesDomainMin).toStdString();
     input.domainMaxText = boxText(WindowBox::PropertiesDomainMax).toStdString();
-    const TransferPlan plan = TransferSettings(input);
+    const SweepTransferPlan plan = planSweepTransfer(input);
 
     for (const BoxText& text : plan.boxTexts)
         setBoxText(text.box, QString::fromStdString(text.text));
@@ -217,7 +220,7 @@ SweepUpdateInput FunctionWindow::readSweepUpdate() const
     return input;
 }
 
-void FunctionWindow::updateGraf() { applySweepUpdate(UpdateGraf(readSweepUpdate())); }
+void FunctionWindow::updateGraf() { applySweepUpdate(planSweepUpdate(readSweepUpdate())); }
 
 void FunctionWindow::applySweepUpdate(const SweepUpdatePlan& plan)
 {

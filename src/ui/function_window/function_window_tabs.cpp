@@ -2,7 +2,7 @@
 
 #include "analysis/properties.h"
 #include "commands/draw_command.h"
-#include "commands/properties_tab_plan.h"
+#include "commands/properties_tab_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"

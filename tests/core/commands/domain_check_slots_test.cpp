@@ -10,9 +10,9 @@ namespace {
 
     using Texts = std::map<std::string, std::string>;
 
-    PropertiesDomainCheckResult accepted(bool restricted)
+    PropertiesDomainCheckPlan accepted(bool restricted)
     {
-        PropertiesDomainCheckResult result;
+        PropertiesDomainCheckPlan result;
         result.restricted = restricted;
         return result;
     }
@@ -27,7 +27,7 @@ namespace {
 
     TEST(PropertiesDomainCheckSlotsTest, RestrictedWritesTheCaptionThenTheQuadraticRangeOverIt)
     {
-        PropertiesDomainCheckResult result = accepted(true);
+        PropertiesDomainCheckPlan result = accepted(true);
         result.domainInfo = "<0 ; 6>";
         result.restrictedRange = RestrictedRangeRequest { 1, -4, 3, "0,0", "6" };
         const PropertySlots slots = propertiesDomainCheckSlots(result);
@@ -39,7 +39,7 @@ namespace {
 
     TEST(PropertiesDomainCheckSlotsTest, OtherFamiliesKeepTheCaption)
     {
-        PropertiesDomainCheckResult result = accepted(true);
+        PropertiesDomainCheckPlan result = accepted(true);
         result.domainInfo = "<1 ; 2,5>";
         const PropertySlots slots = propertiesDomainCheckSlots(result);
         EXPECT_EQ(slots.texts, (Texts { { "lblDFinfo", "<1 ; 2,5>" } }));
@@ -47,7 +47,7 @@ namespace {
 
     TEST(PropertiesDomainCheckSlotsTest, RefusedCheckWritesNothing)
     {
-        PropertiesDomainCheckResult result;
+        PropertiesDomainCheckPlan result;
         result.accepted = false;
         EXPECT_TRUE(propertiesDomainCheckSlots(result).empty());
     }

@@ -1,6 +1,6 @@
 // The domain check of the properties tab: the restriction typed into txtDFminP / txtDfMaxP.
 
-#include "commands/draw_command.h"
+#include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ namespace {
         const InvalidCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max);
         input.domain = previousDomain();
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
         ASSERT_TRUE(r.accepted);
         ASSERT_TRUE(r.message);
         EXPECT_EQ(r.message->text, invalidIntervalMessage().text);
@@ -108,7 +108,7 @@ namespace {
     TEST_P(AcceptedDomainTest, RestrictsWithCaptionAndLevel)
     {
         const AcceptCase& c = GetParam();
-        const PropertiesDomainCheckResult r = CheckOwnDf(tab2(c.family, c.min, c.max, true, c.level));
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(tab2(c.family, c.min, c.max, true, c.level));
         ASSERT_TRUE(r.accepted);
         EXPECT_FALSE(r.message);
         EXPECT_TRUE(r.restricted);
@@ -153,7 +153,7 @@ namespace {
         input.textA = "1";
         input.textB = "-4,5";
         input.textC = "2,5";
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
         ASSERT_TRUE(r.restrictedRange);
         // Whole numbers, ties to even; the ends as typed.
         EXPECT_EQ(*r.restrictedRange, (RestrictedRangeRequest { 1, -4, 2, "0", "6" }));
@@ -175,7 +175,7 @@ namespace {
         const RefusalCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max, true, 2);
         input.domain = previousDomain();
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
         EXPECT_FALSE(r.accepted);
         ASSERT_TRUE(r.message);
         EXPECT_EQ(firstLine(*r.message), c.line);
@@ -220,7 +220,7 @@ namespace {
     TEST_P(LogarithmSignTest, ResetsTheMinimumAndGoesOnUnrestricted)
     {
         const LogarithmSignCase& c = GetParam();
-        const PropertiesDomainCheckResult r = CheckOwnDf(tab2(F::Logarithmic, c.min, c.max));
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(tab2(F::Logarithmic, c.min, c.max));
         ASSERT_TRUE(r.accepted);
         ASSERT_TRUE(r.message);
         EXPECT_EQ(
@@ -260,7 +260,7 @@ namespace {
         PropertiesDomainCheckInput input = tab2(c.family, "1", "2", false, c.level);
         input.domain = previousDomain();
         input.domain.openBelow = true;
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
         EXPECT_TRUE(r.accepted);
         EXPECT_FALSE(r.message);
         EXPECT_FALSE(r.restricted);

@@ -1,4 +1,6 @@
+#include "commands/domain_check_command.h"
 #include "commands/draw_command.h"
+#include "commands/zoom_command.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ namespace {
         return domain;
     }
 
-    std::optional<std::string> boxText(const DrawDecision& decision, WindowBox box)
+    std::optional<std::string> boxText(const DrawPlan& decision, WindowBox box)
     {
         std::optional<std::string> text;
         for (const BoxText& b : decision.boxTexts)
@@ -67,7 +69,7 @@ namespace {
         const RefusalCase& c = GetParam();
         DrawInput input = drawInput(c.family, c.t1, c.t2, c.t3, c.t4, c.ticked, c.min, c.max);
         input.domain = previousDomain();
-        const DrawDecision decision = planDraw(input);
+        const DrawPlan decision = planDraw(input);
         ASSERT_EQ(decision.action, DrawAction::Refuse);
         ASSERT_TRUE(decision.message);
         EXPECT_EQ(firstLine(*decision.message), c.line);
@@ -150,7 +152,7 @@ namespace {
 
     TEST(DrawCommand, EmptyBoxesDoNothing)
     {
-        const DrawDecision decision = planDraw(drawInput(F::Quadratic, "", "", "", "", true, "5", "1"));
+        const DrawPlan decision = planDraw(drawInput(F::Quadratic, "", "", "", "", true, "5", "1"));
         EXPECT_EQ(decision.action, DrawAction::Nothing);
         EXPECT_FALSE(decision.message);
         EXPECT_TRUE(decision.boxTexts.empty());
@@ -161,12 +163,12 @@ namespace {
     TEST(DrawCommand, RefusalSideEffects)
     {
         // The logarithm goes back to its design minimum and an unrestricted graph.
-        const DrawDecision logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "-1", "5"));
+        const DrawPlan logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "-1", "5"));
         EXPECT_TRUE(logarithm.untickDomain);
         EXPECT_EQ(boxText(logarithm, WindowBox::DomainMin), "0,001");
         EXPECT_EQ(logarithm.message->icon, MessageIcon::Information);
 
-        const DrawDecision pole = planDraw(drawInput(F::LinearFractional, "1", "0", "2", "4", true, "-2", "5"));
+        const DrawPlan pole = planDraw(drawInput(F::LinearFractional, "1", "0", "2", "4", true, "-2", "5"));
         EXPECT_TRUE(pole.untickDomain);
         EXPECT_EQ(boxText(pole, WindowBox::DomainMin), "-10");
         EXPECT_EQ(boxText(pole, WindowBox::DomainMax), "10");
@@ -180,7 +182,7 @@ namespace {
         EXPECT_FALSE(planDraw(drawInput(F::Quadratic, "1", "1000")).focus);
 
         // The root keeps the domain it had and its restriction stays ticked.
-        const DrawDecision root = planDraw(drawInput(F::Root, "2", "", "", "", true, "-1", "5"));
+        const DrawPlan root = planDraw(drawInput(F::Root, "2", "", "", "", true, "-1", "5"));
         EXPECT_FALSE(root.untickDomain);
         EXPECT_EQ(root.focus, WindowBox::DomainMin);
 
@@ -190,7 +192,7 @@ namespace {
 
     TEST(DrawCommand, CheckNumberFieldRewritesReachTheBoxes)
     {
-        const DrawDecision decision = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "-1.5", "2.5"));
+        const DrawPlan decision = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "-1.5", "2.5"));
         ASSERT_EQ(decision.action, DrawAction::Draw);
         EXPECT_EQ(boxText(decision, WindowBox::DomainMin), "-1,5");
         EXPECT_EQ(boxText(decision, WindowBox::DomainMax), "2,5");
@@ -213,7 +215,7 @@ namespace {
     TEST_P(DrawPlanTest, PlansLevelAndDomain)
     {
         const PlanCase& c = GetParam();
-        const DrawDecision decision = planDraw(c.input);
+        const DrawPlan decision = planDraw(c.input);
         ASSERT_EQ(decision.action, DrawAction::Draw) << (decision.message ? decision.message->text : "");
         EXPECT_EQ(decision.scaleLevel, c.level);
         EXPECT_DOUBLE_EQ(decision.domain.min.value, c.min);
@@ -291,7 +293,7 @@ namespace {
 
     TEST(DrawCommand, InvalidIntervalIsResetAndDrawnUnrestricted)
     {
-        const DrawDecision decision = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "3", "3"));
+        const DrawPlan decision = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "3", "3"));
         ASSERT_EQ(decision.action, DrawAction::Draw);
         ASSERT_TRUE(decision.message);
         EXPECT_EQ(firstLine(*decision.message), "Zadali jste neplatný interval Definičního oboru.");
@@ -303,23 +305,23 @@ namespace {
         EXPECT_EQ(decision.domain.min.shown, "-10");
 
         // Each family resets to its own design ends.
-        const DrawDecision root = planDraw(drawInput(F::Root, "2", "", "", "", true, "5", "1"));
+        const DrawPlan root = planDraw(drawInput(F::Root, "2", "", "", "", true, "5", "1"));
         EXPECT_EQ(boxText(root, WindowBox::DomainMin), "0");
-        const DrawDecision logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "5", "1"));
+        const DrawPlan logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "5", "1"));
         EXPECT_EQ(boxText(logarithm, WindowBox::DomainMin), "0,001");
         EXPECT_EQ(logarithm.action, DrawAction::Draw);
     }
 
     TEST(DrawCommand, PlanCarriesParametersAndSteps)
     {
-        const DrawDecision linear = planDraw(drawInput(F::Linear, "2", "-3", "7"));
+        const DrawPlan linear = planDraw(drawInput(F::Linear, "2", "-3", "7"));
         EXPECT_EQ(linear.params.a, 2.0f);
         EXPECT_EQ(linear.params.b, -3);
         EXPECT_EQ(linear.params.c, 0); // not a parameter of the family
         EXPECT_EQ(linear.after, (AfterDrawing { TitleUpdate::FollowsEquationLine, false, true }));
         EXPECT_FALSE(linear.domain.openBelow);
 
-        const DrawDecision exponential = planDraw(drawInput(F::Exponential, "2.5"));
+        const DrawPlan exponential = planDraw(drawInput(F::Exponential, "2.5"));
         EXPECT_EQ(exponential.params.a, 2.5f);
         EXPECT_EQ(boxText(exponential, WindowBox::ParameterA), "2,5");
         EXPECT_EQ(exponential.after, (AfterDrawing { TitleUpdate::UpdateWindowTitle, true, true }));
@@ -328,7 +330,7 @@ namespace {
         EXPECT_FALSE(planDraw(drawInput(F::Root, "3")).after.convertIndex);
         EXPECT_TRUE(planDraw(drawInput(F::Quadratic, "-1")).after.convertIndex);
 
-        const DrawDecision fractional = planDraw(drawInput(F::LinearFractional, "1", "2", "3", ""));
+        const DrawPlan fractional = planDraw(drawInput(F::LinearFractional, "1", "2", "3", ""));
         EXPECT_EQ(fractional.params.d, 0.0f);
         EXPECT_EQ(fractional.paramD, 0.0f);
         EXPECT_EQ(fractional.params.c, 3);
@@ -341,7 +343,7 @@ namespace {
         input.domainTicked = true;
         input.domainMinText = "-";
         input.domainMaxText = "5";
-        const DomainCheckResult result = CheckOwnDf(input);
+        const DomainCheckPlan result = planDomainCheck(input);
         ASSERT_EQ(result.boxTexts.size(), 1u);
         EXPECT_EQ(result.boxTexts[0], (BoxText { WindowBox::DomainMin, "0" }));
         EXPECT_TRUE(result.domain.ownDomainActive);
@@ -354,13 +356,13 @@ namespace {
         input.family = F::Linear;
         input.scaleLevel = 2;
         input.domain.openBelow = true;
-        const DomainCheckResult result = CheckOwnDf(input);
+        const DomainCheckPlan result = planDomainCheck(input);
         EXPECT_FALSE(result.domain.openBelow);
         EXPECT_EQ(result.domain.min.value, -100);
         // A level without a default keeps the ends.
         input.scaleLevel = 6;
         input.domain.min = DomainEnd { -3, "-3" };
-        EXPECT_EQ(CheckOwnDf(input).domain.min.shown, "-3");
+        EXPECT_EQ(planDomainCheck(input).domain.min.shown, "-3");
     }
 
     ZoomInput zoomInput(F family, ZoomStyle style, int level, int option)

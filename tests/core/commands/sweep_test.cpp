@@ -1,6 +1,10 @@
 // The parameter sweep of the properties tab: slider bounds, slider steps, the range check and the update.
 
+#include "commands/slider_step_command.h"
 #include "commands/sweep.h"
+#include "commands/sweep_transfer_command.h"
+#include "commands/sweep_update_command.h"
+#include "commands/tick_command.h"
 #include "model/domain_rules.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +68,7 @@ namespace {
 
     TEST(TransferSettings, QuadraticCopiesValuesAndSetsSymmetricSliders)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Quadratic;
         input.textA = "3";
         input.textB = "-8";
@@ -72,7 +76,7 @@ namespace {
         input.params = { 3, -8, 1, 0 };
         input.domainMinText = "0";
         input.domainMaxText = "6";
-        const TransferPlan plan = TransferSettings(input);
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_EQ(plan.boxTexts,
             (std::vector<BoxText> {
                 { WindowBox::SweepValueA, "3" }, { WindowBox::SweepValueB, "-8" }, { WindowBox::SweepValueC, "1" } }));
@@ -88,11 +92,11 @@ namespace {
 
     TEST(TransferSettings, ExponentialSliderCountsTenths)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Exponential;
         input.textA = "0,5";
         input.params = { 0.5f, 0, 0, 0 };
-        const TransferPlan plan = TransferSettings(input);
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_EQ(plan.bound, 60);
         EXPECT_EQ(plan.sliders[0], (SliderSetting { 1, 60, 5 }));
         EXPECT_EQ(plan.sliders[1], (SliderSetting { -60, 60, 0 }));
@@ -106,23 +110,23 @@ namespace {
 
     TEST(TransferSettings, TinyBaseKeepsTheSliderInRange)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Logarithmic;
         input.textA = "0,04";
         input.params = { 0.04f, 0, 0, 0 };
-        EXPECT_EQ(TransferSettings(input).sliders[0], (SliderSetting { 1, 60, 1 }));
+        EXPECT_EQ(planSweepTransfer(input).sliders[0], (SliderSetting { 1, 60, 1 }));
     }
 
     TEST(TransferSettings, TickedDomainIsCopiedAndCaptioned)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Power;
         input.textA = "2";
         input.params = { 2, 0, 0, 0 };
         input.parametersDomainTicked = true;
         input.parametersDomainMinText = "-1,5";
         input.parametersDomainMaxText = "3";
-        const TransferPlan plan = TransferSettings(input);
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_TRUE(plan.tickProperties);
         EXPECT_EQ(plan.domainInfo, "<-1,5 ; 3>");
         EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMin), "-1,5");
@@ -131,14 +135,14 @@ namespace {
 
     TEST(TransferSettings, LinearFractionalHasTheDRow)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::LinearFractional;
         input.textA = "1";
         input.textB = "2";
         input.textC = "3";
         input.textD = "-25";
         input.params = { 1, 2, 3, -25 };
-        const TransferPlan plan = TransferSettings(input);
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_EQ(plan.bound, 50);
         EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueD), "-25");
         EXPECT_EQ(plan.sliders[3], (SliderSetting { -50, 50, -25 }));
@@ -146,12 +150,12 @@ namespace {
 
     TEST(TransferSettings, LeadingNumberReadingAndRoundedPositions)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Linear;
         input.textA = "2.5";
         input.textB = "3abc";
         input.params = { 2.5f, 3, 0, 0 };
-        const TransferPlan plan = TransferSettings(input);
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueA), "2,5");
         EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueB), "3");
         EXPECT_EQ(boxText(plan.boxTexts, WindowBox::SweepValueC), "0");
@@ -368,7 +372,7 @@ namespace {
         input.rows[0].ticked = true;
         input.rows[0].minText = "5";
         input.rows[0].maxText = "5";
-        const SweepUpdatePlan plan = UpdateGraf(input);
+        const SweepUpdatePlan plan = planSweepUpdate(input);
         EXPECT_EQ(plan.action, SweepUpdateAction::Draw);
         ASSERT_EQ(plan.messages.size(), 1U);
         EXPECT_EQ(plan.messages[0].text, CompareValues(5, 5)->text);
@@ -385,7 +389,7 @@ namespace {
         input.rows[0].ticked = true;
         input.rows[0].minText = "-5";
         input.rows[0].maxText = "8";
-        const SweepUpdatePlan plan = UpdateGraf(input);
+        const SweepUpdatePlan plan = planSweepUpdate(input);
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
         EXPECT_EQ(plan.sliderValues[0], 15);
         EXPECT_EQ(plan.sliderRanges[0], (SliderSetting { -5, 8, 8 }));
@@ -401,7 +405,7 @@ namespace {
         input.rows[0].slider = SliderSetting { 1, 60, 20 };
         input.rows[0].minText = "1";
         input.rows[0].maxText = "30";
-        const SweepUpdatePlan plan = UpdateGraf(input);
+        const SweepUpdatePlan plan = planSweepUpdate(input);
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
         EXPECT_EQ(plan.sliderValues[0], 5);
         EXPECT_EQ(plan.sliderRanges[0], (SliderSetting { 1, 30, 5 }));
@@ -436,7 +440,7 @@ namespace {
     TEST_P(UpdateRefusalTest, StopsWithTheMessage)
     {
         const UpdateRefusalCase& c = GetParam();
-        const SweepUpdatePlan plan = UpdateGraf(c.input);
+        const SweepUpdatePlan plan = planSweepUpdate(c.input);
         EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
         ASSERT_FALSE(plan.messages.empty());
         EXPECT_EQ(firstLine(plan.messages.back()), c.line);
@@ -480,7 +484,8 @@ namespace {
     TEST_P(UpdateInvalidIntervalTest, ResetsTheBoxesAndStops)
     {
         const InvalidUpdateCase& c = GetParam();
-        const SweepUpdatePlan plan = UpdateGraf(withDomain(update(c.family, c.a, "1", "1", "1"), true, c.min, c.max));
+        const SweepUpdatePlan plan
+            = planSweepUpdate(withDomain(update(c.family, c.a, "1", "1", "1"), true, c.min, c.max));
         EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
         ASSERT_EQ(plan.messages.size(), 1U);
         EXPECT_EQ(plan.messages[0].text, invalidIntervalMessage().text);
@@ -516,7 +521,7 @@ namespace {
     TEST_P(UpdateLevelTest, FamilyLevelAndPropertiesOrder)
     {
         const LevelCase& c = GetParam();
-        const SweepUpdatePlan plan = UpdateGraf(c.input);
+        const SweepUpdatePlan plan = planSweepUpdate(c.input);
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
         EXPECT_EQ(plan.scaleLevel, c.level);
         EXPECT_EQ(plan.shownScaleLevel, c.level);
@@ -565,7 +570,7 @@ namespace {
     {
         // c = 2, d = 4: the pole is at -2.
         const SweepUpdatePlan plan
-            = UpdateGraf(withDomain(update(F::LinearFractional, "1", "0", "2", "4"), true, "-2", "5"));
+            = planSweepUpdate(withDomain(update(F::LinearFractional, "1", "0", "2", "4"), true, "-2", "5"));
         EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
         ASSERT_FALSE(plan.messages.empty());
         EXPECT_EQ(plan.messages.back().text, poleEndMessage(true).text);
@@ -578,7 +583,7 @@ namespace {
     TEST(UpdateGraf, QuadraticRoundedMinimumIsANoticeNotAStop)
     {
         // 2,6 ... 2,9 is an interval, but the quadratic reads the minimum as 3.
-        const SweepUpdatePlan plan = UpdateGraf(withDomain(update(F::Quadratic, "1"), true, "2,6", "2,9"));
+        const SweepUpdatePlan plan = planSweepUpdate(withDomain(update(F::Quadratic, "1"), true, "2,6", "2,9"));
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
         ASSERT_EQ(plan.messages.size(), 1U);
         EXPECT_EQ(plan.messages[0].text, invalidIntervalMessage().text);
@@ -589,7 +594,7 @@ namespace {
 
     TEST(UpdateGraf, DomainBoxesGetTheirCommas)
     {
-        const SweepUpdatePlan plan = UpdateGraf(withDomain(update(F::Quadratic, "1"), true, "0.5", "6"));
+        const SweepUpdatePlan plan = planSweepUpdate(withDomain(update(F::Quadratic, "1"), true, "0.5", "6"));
         ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
         EXPECT_EQ(boxText(plan.boxTexts, WindowBox::PropertiesDomainMin), "0,5");
         EXPECT_EQ(plan.domain.min.shown, "0,5");
@@ -622,7 +627,7 @@ namespace {
     TEST_P(PropertiesDomainClickTest, PreparesTheBoxesThenUpdates)
     {
         const ClickCase& c = GetParam();
-        const DomainTickPlan plan = propertiesDomainClick(c.family, c.ticked, c.tab2);
+        const DomainTickPlan plan = planPropertiesDomainTick(c.family, c.ticked, c.tab2);
         EXPECT_EQ(plan.enableBoxes, c.ticked);
         EXPECT_EQ(plan.selectDomainNode, c.ticked);
         EXPECT_EQ(plan.focus, c.focus);
@@ -648,16 +653,16 @@ namespace {
 
     TEST(ParametersDomainClick, FineFamiliesFollowWithTheOtherTick)
     {
-        const DomainTickPlan power = parametersDomainClick(F::Power, true);
+        const DomainTickPlan power = planParametersDomainTick(F::Power, true);
         EXPECT_EQ(power.setPropertiesTick, true);
         EXPECT_EQ(power.focus, WindowBox::DomainMin);
         EXPECT_FALSE(power.drawButtonDefault);
         EXPECT_TRUE(power.runDrawCommand);
-        EXPECT_EQ(parametersDomainClick(F::Root, false).setPropertiesTick, false);
-        EXPECT_FALSE(parametersDomainClick(F::Quadratic, true).setPropertiesTick);
-        EXPECT_TRUE(parametersDomainClick(F::Exponential, true).drawButtonDefault);
-        EXPECT_FALSE(parametersDomainClick(F::Exponential, false).drawButtonDefault);
-        EXPECT_TRUE(parametersDomainClick(F::Linear, false).drawButtonDefault);
+        EXPECT_EQ(planParametersDomainTick(F::Root, false).setPropertiesTick, false);
+        EXPECT_FALSE(planParametersDomainTick(F::Quadratic, true).setPropertiesTick);
+        EXPECT_TRUE(planParametersDomainTick(F::Exponential, true).drawButtonDefault);
+        EXPECT_FALSE(planParametersDomainTick(F::Exponential, false).drawButtonDefault);
+        EXPECT_TRUE(planParametersDomainTick(F::Linear, false).drawButtonDefault);
     }
 
 } // namespace

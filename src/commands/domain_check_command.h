@@ -40,7 +40,7 @@ struct DomainCheckInput {
     DomainState domain;
 };
 
-struct DomainCheckResult {
+struct DomainCheckPlan {
     /// False: the check refused an end (wrong-side or unsupported "n", a root minimum below 0, a text that
     /// is not a number); the message is the refusal and the domain stays as it was.
     bool accepted = true;
@@ -59,7 +59,7 @@ struct DomainCheckResult {
 /// `CheckOwnDf` on the parameters tab: with `chkDF` ticked the typed interval (the linear window's open
 /// ends "-n" below, "n" above), refused or reset when it is not an interval the family can take; without
 /// it, the default domain of the level (a level without a default keeps the domain's ends).
-DomainCheckResult CheckOwnDf(const DomainCheckInput& input);
+DomainCheckPlan planDomainCheck(const DomainCheckInput& input);
 
 /// The domain check `CheckOwnDf` on the properties tab (tab 2), with the sweep's boxes.
 struct PropertiesDomainCheckInput {
@@ -92,7 +92,7 @@ struct RestrictedRangeRequest {
     bool operator==(const RestrictedRangeRequest&) const = default;
 };
 
-struct PropertiesDomainCheckResult {
+struct PropertiesDomainCheckPlan {
     /// False: an end was refused (wrong-side or unsupported "n", a root minimum below 0, a text that is not
     /// a number); `message` is the refusal, the domain and the level stay as they were, nothing is written.
     bool accepted = true;
@@ -129,7 +129,7 @@ struct PropertiesDomainCheckResult {
 /// rounded to a whole number, and never accepting an inverted interval) and a logarithm end <= 0 are
 /// reset and the check goes on without a restriction; without a restriction, the default domain of the
 /// level.
-PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input);
+PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckInput& input);
 
 /// `GrantedDf` of the linear-fractional window: the refusal of a domain end that lies on the pole
 /// x0 = -d / c (compared in single precision, the minimum first); nullopt when neither end does or when

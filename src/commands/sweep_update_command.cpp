@@ -1,7 +1,8 @@
-#include "commands/sweep.h"
+#include "commands/sweep_update_command.h"
 
 #include "commands/command_support.h"
 #include "commands/sweep_support.h"
+#include "commands/tick_command.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
@@ -9,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-// The sweep's update command `UpdateGraf` ("A&ktualizovat").
 
 namespace plotvik {
 
@@ -214,7 +213,7 @@ namespace {
         bool domainStep()
         {
             const int level0 = levelBeforeDomainCheck();
-            PropertiesDomainCheckResult check = CheckOwnDf(
+            PropertiesDomainCheckPlan check = planPropertiesDomainCheck(
                 domainCheckInput(m_family, level0, m_values, m_in.domainTicked, m_minText, m_maxText, m_in.domain));
             for (const BoxText& reset : check.boxTexts)
                 setText(reset.box, reset.text);
@@ -318,6 +317,6 @@ namespace {
 
 } // namespace
 
-SweepUpdatePlan UpdateGraf(const SweepUpdateInput& input) { return UpdatePlanner(input).run(); }
+SweepUpdatePlan planSweepUpdate(const SweepUpdateInput& input) { return UpdatePlanner(input).run(); }
 
 } // namespace plotvik

@@ -1,4 +1,4 @@
-#include "commands/sweep_ticks.h"
+#include "commands/tick_command.h"
 
 #include "commands/sweep.h"
 #include "model/domain_rules.h"
@@ -10,7 +10,7 @@ std::vector<BoxText> parameterUntickResets(SweepParameter parameter)
     return { BoxText { sweepMinBox(parameter), "-10" }, BoxText { sweepMaxBox(parameter), "10" } };
 }
 
-DomainTickPlan parametersDomainClick(FunctionFamily family, bool ticked)
+DomainTickPlan planParametersDomainTick(FunctionFamily family, bool ticked)
 {
     DomainTickPlan plan;
     plan.enableBoxes = ticked;
@@ -24,7 +24,7 @@ DomainTickPlan parametersDomainClick(FunctionFamily family, bool ticked)
     return plan;
 }
 
-DomainTickPlan propertiesDomainClick(FunctionFamily family, bool ticked, bool propertiesTabSelected)
+DomainTickPlan planPropertiesDomainTick(FunctionFamily family, bool ticked, bool propertiesTabSelected)
 {
     DomainTickPlan plan;
     plan.enableBoxes = ticked;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "commands/domain_check.h"
+#include "commands/domain_check_command.h"
+#include "commands/sweep.h"
 #include "model/family.h"
 #include "model/typing_rules.h"
 
@@ -11,9 +12,6 @@
 // `chkDF` and `chkDfP`.
 
 namespace plotvik {
-
-/// The sweep's rows, defined in sweep.h (which includes this header).
-enum class SweepParameter;
 
 /// The click of a row's tick box: when unticked, the range boxes return to "-10" and "10" (the boxes,
 /// the value box and the slider are disabled; when ticked they are enabled and the minimum box gets the
@@ -45,10 +43,10 @@ struct DomainTickPlan {
 };
 
 /// The click of `chkDF` (parameters tab) with the tick as it now stands.
-DomainTickPlan parametersDomainClick(FunctionFamily family, bool ticked);
+DomainTickPlan planParametersDomainTick(FunctionFamily family, bool ticked);
 
 /// The click of `chkDfP` (properties tab) with the tick as it now stands; `propertiesTabSelected` decides
 /// the focus outside the quadratic window.
-DomainTickPlan propertiesDomainClick(FunctionFamily family, bool ticked, bool propertiesTabSelected);
+DomainTickPlan planPropertiesDomainTick(FunctionFamily family, bool ticked, bool propertiesTabSelected);
 
 } // namespace plotvik

@@ -1,4 +1,4 @@
-#include "commands/domain_check.h"
+#include "commands/domain_check_command.h"
 
 #include "commands/command_support.h"
 #include "commands/draw_command.h"
@@ -68,10 +68,10 @@ namespace {
 
 } // namespace
 
-DomainCheckResult CheckOwnDf(const DomainCheckInput& input)
+DomainCheckPlan planDomainCheck(const DomainCheckInput& input)
 {
     const FunctionFamily family = input.family;
-    DomainCheckResult result;
+    DomainCheckPlan result;
     result.domain = input.domain;
     if (!input.domainTicked) {
         setUnrestricted(result.domain, family, input.scaleLevel);
@@ -102,10 +102,10 @@ DomainCheckResult CheckOwnDf(const DomainCheckInput& input)
     return result;
 }
 
-PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
+PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckInput& input)
 {
     const FunctionFamily family = input.family;
-    PropertiesDomainCheckResult result;
+    PropertiesDomainCheckPlan result;
     result.domain = input.domain;
     result.scaleLevel = input.scaleLevel;
 
@@ -124,7 +124,7 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
     EndsRead ends = readDomainEnds(family, input.scaleLevel, minText, maxText, WindowBox::PropertiesDomainMin,
         WindowBox::PropertiesDomainMax, result.boxTexts);
     auto refuse = [&](Message message, std::optional<WindowBox> focus) {
-        PropertiesDomainCheckResult refused;
+        PropertiesDomainCheckPlan refused;
         refused.accepted = false;
         refused.message = std::move(message);
         refused.focus = focus;

@@ -1,6 +1,6 @@
-#include "commands/properties_tab_plan.h"
+#include "commands/properties_tab_command.h"
 
-#include "commands/domain_check.h"
+#include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "commands/domain_check_command.h"
+#include "commands/draw_command.h"
+#include "commands/sweep.h"
+#include "model/domain.h"
+#include "model/family.h"
+#include "model/message.h"
+#include "model/typing_rules.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plotvik {
+
+// The sweep's update command `UpdateGraf` ("A&ktualizovat").
+
+/// A row of the sweep as the update command reads it.
+struct SweepRow {
+    /// `chkParA` .. `chkParD`.
+    bool ticked = false;
+    /// The range boxes and the value box as typed.
+    std::string minText = "-10";
+    std::string maxText = "10";
+    std::string valueText = "0";
+    /// The slider as it stands.
+    SliderSetting slider;
+};
+
+/// What the window reads for the update command (`UpdateGraf` in the quadratic window, the click of
+/// `cmdUpdateData` in the others, also run by the click of `chkDfP`).
+struct SweepUpdateInput {
+    FunctionFamily family = FunctionFamily::Quadratic;
+    /// Rows A..D; the D row is read only in the linear-fractional window.
+    std::array<SweepRow, kSweepRowCount> rows;
+    /// `chkDfP` and `txtDFminP`, `txtDfMaxP` as typed.
+    bool domainTicked = false;
+    std::string domainMinText = "-10";
+    std::string domainMaxText = "10";
+    /// The shared state as it stands.
+    int scaleLevel = 1;
+    int shownScaleLevel = 1;
+    DomainState domain;
+};
+
+enum class SweepUpdateAction {
+    /// Show the messages and stop: a range or domain box that is not a number of its kind, an invalid
+    /// properties-tab interval, a refused domain end, a linear-fractional domain end on the pole, or
+    /// value boxes that make no function of the family. What the plan lists before the stop is applied.
+    Refuse,
+    /// Apply everything, show the messages, then properties and plot in the plan's order.
+    Draw,
+};
+
+/// The outcome of the update command. The window applies, in this order: `boxTexts` (commas, range and
+/// domain resets, value boxes), the slider values `sliderValues` (their steps redraw), `untickRows`,
+/// the slider ranges `sliderRanges`, `untickProperties` / `untickParameters`, `messages` with `focus`,
+/// then for Draw the shared state, the properties (before or after the plot), the plot, `after` and
+/// `menus`.
+struct SweepUpdatePlan {
+    SweepUpdateAction action = SweepUpdateAction::Refuse;
+    /// In order: a refusal, `CompareValues` of each row out of order, the domain check's notice.
+    std::vector<Message> messages;
+    std::optional<WindowBox> focus;
+    std::vector<BoxText> boxTexts;
+    /// The value each ticked row's slider is set to (its value box rounded; tenths for the exponential
+    /// and logarithm A), within the slider's range.
+    std::array<std::optional<int>, kSweepRowCount> sliderValues;
+    /// A row whose range is out of order is unticked (its range boxes return to "-10" and "10").
+    std::array<bool, kSweepRowCount> untickRows {};
+    /// The new `Min`, `Max` of each ticked row whose range is in order (the value stays within them).
+    std::array<std::optional<SliderSetting>, kSweepRowCount> sliderRanges;
+    /// `chkDfP` / `chkDF` unticked by the domain checks.
+    bool untickProperties = false;
+    bool untickParameters = false;
+    /// The domain check on the properties tab, whose slots the window writes (`domainCheckSlots`,
+    /// `lblDFinfo`, the quadratic's restricted range); nullopt when the update stopped before it.
+    std::optional<PropertiesDomainCheckPlan> domainCheck;
+
+    // Draw only:
+    FunctionParams params;
+    int scaleLevel = 1;
+    /// `ShownScaleLevel` afterwards.
+    int shownScaleLevel = 1;
+    DomainState domain;
+    SweepProperties properties;
+    int unitsAcross = 20;
+    AfterDrawing after;
+    GraphMenuState menus;
+};
+
+/// The update command: `CheckNumberField` on the range boxes (whole numbers: A, B, C, and D in the
+/// linear-fractional window) and the properties-tab domain boxes (decimals; in the linear window even
+/// without `chkDfP`), the slider values, the invalid interval stop, `CompareValues` per ticked row, the
+/// family's level and domain rules, `GrantedDf` in the linear-fractional window, then properties and plot.
+SweepUpdatePlan planSweepUpdate(const SweepUpdateInput& input);
+
+} // namespace plotvik
