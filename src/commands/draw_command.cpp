@@ -1,6 +1,7 @@
 #include "commands/draw_command.h"
 
 #include "commands/command_support.h"
+#include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
@@ -69,7 +70,7 @@ namespace {
         return {};
     }
 
-    /// The draw command, step by step; every step either goes on or leaves a refusal in `m_decision`.
+    /// The draw command, step by step; every step either goes on or leaves a refusal in the plan.
     class DrawPlanner {
     public:
         explicit DrawPlanner(const DrawInput& input)
@@ -80,24 +81,28 @@ namespace {
             m_texts[index(WindowBox::ParameterB)] = input.textB;
             m_texts[index(WindowBox::ParameterC)] = input.textC;
             m_texts[index(WindowBox::ParameterD)] = input.textD;
-            m_texts[index(WindowBox::DomainMin)] = input.domainMinText;
-            m_texts[index(WindowBox::DomainMax)] = input.domainMaxText;
+            m_texts[index(WindowBox::DomainMin)] = input.domain.minText;
+            m_texts[index(WindowBox::DomainMax)] = input.domain.maxText;
         }
 
         DrawPlan run()
         {
-            if (m_in.textA.empty() && m_in.textB.empty() && m_in.textC.empty())
-                return m_decision;
-            if (!checkFields() || !readParameters() || !domainStep() || !afterDomainCheck())
-                return refusal();
-            m_decision.action = DrawAction::Draw;
-            m_decision.params = m_params;
-            m_decision.scaleLevel = m_level;
-            m_decision.domain = m_domain;
-            m_decision.unitsAcross = unitsAcross(m_family);
-            m_decision.after = afterDraw(m_family);
-            m_decision.menus = graphMenuAfterDraw(m_level);
-            return m_decision;
+            if (m_in.textA.empty() && m_in.textB.empty() && m_in.textC.empty()) {
+                m_plan.outcome.accepted = false;
+                return m_plan;
+            }
+            const bool drawn = checkFields() && readParameters() && domainStep() && afterDomainCheck();
+            if (m_untick)
+                m_plan.outcome.untickParametersDomain = drawn ? Untick::Quietly : Untick::ByClick;
+            if (!drawn)
+                return m_plan;
+            m_plan.params = m_params;
+            m_plan.scaleLevel = m_level;
+            m_plan.domain = m_domain;
+            m_plan.unitsAcross = unitsAcross(m_family);
+            m_plan.after = afterDraw(m_family);
+            m_plan.menus = graphMenuAfterDraw(m_level);
+            return m_plan;
         }
 
     private:
@@ -124,20 +129,13 @@ namespace {
         void setText(WindowBox box, std::string value)
         {
             m_texts[index(box)] = value;
-            m_decision.boxTexts.push_back(BoxText { box, std::move(value) });
+            m_plan.outcome.setText(box, std::move(value));
         }
 
         bool refuse(Message message, std::optional<WindowBox> focus)
         {
-            m_decision.message = std::move(message);
-            m_decision.focus = focus;
+            m_plan.outcome.refuse(std::move(message), focus);
             return false;
-        }
-
-        DrawPlan refusal()
-        {
-            m_decision.action = DrawAction::Refuse;
-            return m_decision;
         }
 
         bool check(WindowBox box, NumberKind kind)
@@ -201,7 +199,7 @@ namespace {
                     && checkDomainBoxes(false);
             case FunctionFamily::Quadratic:
                 return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
-                    && check(ParameterC, NumberKind::Whole) && (!m_in.domainTicked || checkDomainBoxes(true));
+                    && check(ParameterC, NumberKind::Whole) && (!m_in.domain.ticked || checkDomainBoxes(true));
             case FunctionFamily::Power:
                 return check(ParameterA, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false)
                     && checkZeroEnds();
@@ -221,7 +219,7 @@ namespace {
         /// A negative power has no value at 0, so 0 cannot be an end of its domain.
         bool checkZeroEnds()
         {
-            if (!m_in.domainTicked)
+            if (!m_in.domain.ticked)
                 return true;
             const std::optional<double> n = readParameter(text(WindowBox::ParameterA));
             if (!n || !(*n < 0))
@@ -257,7 +255,7 @@ namespace {
                 if (!d)
                     return false;
                 m_params.d = static_cast<float>(*d);
-                m_decision.paramD = m_params.d;
+                m_plan.paramD = m_params.d;
             }
             if (usesB(m_family)) {
                 const std::optional<std::int16_t> b = whole(WindowBox::ParameterB);
@@ -284,7 +282,7 @@ namespace {
             case FunctionFamily::Linear:
                 return digitCount(m_params.b);
             case FunctionFamily::Quadratic: {
-                if (m_in.domainTicked) {
+                if (m_in.domain.ticked) {
                     const EndReading low = readEnd(text(WindowBox::DomainMin));
                     const EndReading high = readEnd(text(WindowBox::DomainMax));
                     // Ends that are no numbers are refused by the domain check right after.
@@ -295,9 +293,9 @@ namespace {
             }
             case FunctionFamily::LinearFractional: {
                 const double c = m_params.c;
-                const double m = m_in.domainTicked
-                    ? std::max(std::fabs(m_in.domain.min.value), std::fabs(static_cast<double>(m_in.domain.max)))
-                    : std::max(std::fabs(-m_params.d / c), std::fabs(-m_params.a / c));
+                const double m = m_in.domain.ticked ? std::max(std::fabs(m_in.domain.state.min.value),
+                                     std::fabs(static_cast<double>(m_in.domain.state.max)))
+                                                    : std::max(std::fabs(-m_params.d / c), std::fabs(-m_params.a / c));
                 return fractionalLevel(m);
             }
             default:
@@ -312,18 +310,17 @@ namespace {
             check.family = m_family;
             check.scaleLevel = m_level;
             check.params = m_params;
-            check.domainTicked = m_in.domainTicked;
-            check.domainMinText = text(WindowBox::DomainMin);
-            check.domainMaxText = text(WindowBox::DomainMax);
             check.domain = m_in.domain;
+            check.domain.minText = text(WindowBox::DomainMin);
+            check.domain.maxText = text(WindowBox::DomainMax);
             DomainCheckPlan result = planDomainCheck(check);
-            for (BoxText& reset : result.boxTexts)
+            for (BoxText& reset : result.outcome.boxTexts)
                 setText(reset.box, std::move(reset.text));
-            if (!result.accepted)
-                return refuse(std::move(*result.message), result.focus);
-            m_decision.message = std::move(result.message);
-            m_decision.untickDomain = result.untickDomain;
-            m_ticked = m_in.domainTicked && !result.untickDomain;
+            if (!result.outcome.accepted)
+                return refuse(std::move(result.outcome.messages.front()), result.outcome.focus);
+            m_plan.outcome.messages = std::move(result.outcome.messages);
+            m_untick = result.outcome.untickParametersDomain != Untick::No;
+            m_ticked = m_in.domain.ticked && !m_untick;
             m_domain = result.domain;
             return true;
         }
@@ -367,7 +364,7 @@ namespace {
                     if (m_domain.min.value <= 0 || m_domain.max <= 0) {
                         // Back to the window's design minimum and an unrestricted graph.
                         setText(WindowBox::DomainMin, "0,001");
-                        m_decision.untickDomain = true;
+                        m_untick = true;
                         return refuse(logarithmDomainMessage(m_domain.min.value <= 0), std::nullopt);
                     }
                     if (!checkFineDomainSize())
@@ -402,14 +399,16 @@ namespace {
                 return true;
             setText(WindowBox::DomainMin, "-10");
             setText(WindowBox::DomainMax, "10");
-            m_decision.untickDomain = true;
+            m_untick = true;
             return refuse(std::move(*refusal), std::nullopt);
         }
 
         const DrawInput& m_in;
         FunctionFamily m_family;
         std::array<std::string, 6> m_texts;
-        DrawPlan m_decision;
+        DrawPlan m_plan;
+        /// The parameters tab's restriction is switched off (how depends on whether the plan draws).
+        bool m_untick = false;
         FunctionParams m_params;
         int m_level = 1;
         bool m_ticked = false;
@@ -448,9 +447,8 @@ int CheckScale(std::int16_t a, std::int16_t b, std::int16_t c)
     return digitCount(m);
 }
 
-int CheckScale(float a, float b, float c, float d, const DomainState& domain)
+int CheckScale(float a, float c, float d, const DomainState& domain)
 {
-    (void)b;
     if (domain.ownDomainActive)
         return fractionalLevel(std::max(std::fabs(domain.min.value), std::fabs(static_cast<double>(domain.max))));
     if (c == 0)

@@ -46,6 +46,8 @@ double parameterValue(const std::string& text)
 PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
 {
     PropertiesTabPlan plan;
+    // The user reads why the switch goes back before the boxes change and the parameters tab redraws.
+    plan.outcome.messagesFirst = true;
     const bool fractional = input.family == FunctionFamily::LinearFractional;
     plan.params.a = static_cast<float>(parameterValue(input.textA));
     plan.params.b = wholeParameter(input.textB);
@@ -53,25 +55,24 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
     plan.params.d = fractional ? static_cast<float>(parameterValue(input.textD)) : 0.0f;
 
     const auto back = [&plan](Message message, std::optional<WindowBox> focus) {
-        plan.action = PropertiesTabAction::ReturnToParameters;
-        plan.message = std::move(message);
-        plan.focus = focus;
+        plan.outcome.refuse(std::move(message), focus);
         return plan;
     };
 
     if (std::optional<Message> refusal = checkFamilyParameters(input.family, plan.params))
         return back(std::move(*refusal), std::nullopt);
 
-    plan.boxTexts.push_back({ WindowBox::PropertiesDomainMax, input.domainMaxText });
-    plan.boxTexts.push_back({ WindowBox::PropertiesDomainMin, input.domainMinText });
+    const DomainInput& domain = input.domain;
+    plan.outcome.setText(WindowBox::PropertiesDomainMax, domain.maxText);
+    plan.outcome.setText(WindowBox::PropertiesDomainMin, domain.minText);
 
-    const std::optional<double> min = domainEnd(input.domainMinText);
-    const std::optional<double> max = domainEnd(input.domainMaxText);
+    const std::optional<double> min = domainEnd(domain.minText);
+    const std::optional<double> max = domainEnd(domain.maxText);
     if (min && max && *min >= *max) {
         auto [designMin, designMax] = designDomainEnds(input.family);
-        plan.boxTexts.push_back({ WindowBox::DomainMin, std::move(designMin) });
-        plan.boxTexts.push_back({ WindowBox::DomainMax, std::move(designMax) });
-        plan.untickDomain = true;
+        plan.outcome.setText(WindowBox::DomainMin, std::move(designMin));
+        plan.outcome.setText(WindowBox::DomainMax, std::move(designMax));
+        plan.outcome.untickParametersDomain = Untick::ByClick;
         return back(invalidIntervalMessage(), std::nullopt);
     }
 
@@ -85,14 +86,14 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
         { WindowBox::ParameterC, &input.textC, NumberKind::Whole } };
     if (fractional)
         checks.push_back({ WindowBox::ParameterD, &input.textD, NumberKind::Whole });
-    if (input.domainTicked) {
-        checks.push_back({ WindowBox::DomainMin, &input.domainMinText, NumberKind::Decimal });
-        checks.push_back({ WindowBox::DomainMax, &input.domainMaxText, NumberKind::Decimal });
+    if (domain.ticked) {
+        checks.push_back({ WindowBox::DomainMin, &domain.minText, NumberKind::Decimal });
+        checks.push_back({ WindowBox::DomainMax, &domain.maxText, NumberKind::Decimal });
     }
     for (const Check& check : checks) {
         NumberFieldCheck result = CheckNumberField(*check.text, check.kind);
         if (result.text != *check.text)
-            plan.boxTexts.push_back({ check.box, result.text });
+            plan.outcome.setText(check.box, result.text);
         if (!result.ok) {
             plan.invalidateTab = true;
             Message message = result.message.value_or(Message {});

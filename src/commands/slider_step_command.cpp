@@ -15,11 +15,11 @@ SliderStepPlan planSliderStep(const SliderStepInput& input)
     plan.unitsAcross = unitsAcross(family);
     plan.after = afterDrawing(family);
     plan.scaleLevel = input.scaleLevel;
-    plan.domain = input.domain;
+    plan.domain = input.domain.state;
     plan.fast = input.dragging && fastSlider(family, input.slider);
     if (tenths && input.value == 0) {
         // No base of 0: the slider goes back to one tenth, and that step draws.
-        plan.action = SliderAction::SetSlider;
+        plan.outcome.accepted = false;
         plan.setSliderValue = 1;
         return plan;
     }
@@ -29,19 +29,19 @@ SliderStepPlan planSliderStep(const SliderStepInput& input)
     values[moved] = sliderText(tenths, input.value);
     const std::optional<FunctionParams> params = readParams(family, values).params;
     // A value that makes no function of the family is skipped: the graph stays at the last one that did.
-    if (!params || checkFamilyParameters(family, *params))
+    if (!params || checkFamilyParameters(family, *params)) {
+        plan.outcome.accepted = false;
         return plan;
+    }
 
-    plan.valueText = BoxText { sweepValueBox(input.slider), values[moved] };
-    const int level = checkScale(family, *params, input.domain);
-    PropertiesDomainCheckPlan check = planPropertiesDomainCheck(domainCheckInput(
-        family, level, values, input.domainTicked, input.domainMinText, input.domainMaxText, input.domain));
-    if (!check.accepted) {
-        plan.action = SliderAction::Refuse;
+    const int level = checkScale(family, *params, input.domain.state);
+    PropertiesDomainCheckPlan check = planPropertiesDomainCheck(domainCheckInput(family, level, values, input.domain));
+    plan.outcome = check.outcome;
+    plan.outcome.boxTexts.insert(plan.outcome.boxTexts.begin(), BoxText { sweepValueBox(input.slider), values[moved] });
+    if (!check.outcome.accepted) {
         plan.domainCheck = std::move(check);
         return plan;
     }
-    plan.action = SliderAction::Draw;
     plan.params = *params;
     plan.domain = check.domain;
     plan.scaleLevel = checkScale(family, *params, check.domain);

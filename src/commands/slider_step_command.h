@@ -1,6 +1,8 @@
 #pragma once
 
+#include "commands/command_outcome.h"
 #include "commands/domain_check_command.h"
+#include "commands/domain_input.h"
 #include "commands/draw_command.h"
 #include "commands/sweep.h"
 #include "model/domain.h"
@@ -25,48 +27,36 @@ struct SliderStepInput {
     int value = 0;
     /// True while the user drags the slider; false when the value is set (released, clicked, from code).
     bool dragging = false;
-    /// The value boxes `Text5`..`Text8` as they stand (the moved slider's box is replaced by the step).
+    /// The sweep values of a, b, c, d as they stand (the moved slider's value is replaced by the step).
     std::string textA;
     std::string textB;
     std::string textC;
     std::string textD;
-    /// `chkDfP` and the properties tab's ends, for the domain check of the step.
-    bool domainTicked = false;
-    std::string domainMinText = "-10";
-    std::string domainMaxText = "10";
-    /// The shared state as it stands.
+    /// The properties tab's restriction, for the domain check of the step, and the shared domain state.
+    DomainInput domain;
+    /// `ScaleLevel` as it stands.
     int scaleLevel = 1;
-    DomainState domain;
 };
 
-enum class SliderAction {
+/// The plan of a slider step. With `setSliderValue` the window only sets the slider (its own step
+/// follows). Otherwise it applies `outcome`, then, when it is accepted, the domain check's state and
+/// slots (`domainCheck`), the shared state (`ScaleLevel`, domain), the unrestricted `properties`, the
+/// plot and `after`.
+struct SliderStepPlan {
     /// The value makes no function of the family (the quadratic a = 0, an exponential or logarithm base
     /// of 1 or below one tenth, the linear-fractional c = 0 or a·d = b·c, a value box beyond the whole
-    /// range): nothing is written or redrawn.
-    Ignore,
-    /// The exponential and logarithm A slider at 0: set the slider to `setSliderValue` (1); its own step
-    /// follows. Nothing else.
-    SetSlider,
-    /// The domain check refused an end: write the value box and show the refusal; nothing is redrawn and
-    /// the domain stays.
-    Refuse,
-    /// Write the value box, show the check's notice (if any), then properties and plot.
-    Draw,
-};
-
-/// The outcome of a slider step. For Draw the window applies: `valueText`, the domain check (`domainCheck`:
-/// message, box texts, unticks, slots), the shared state (`ScaleLevel`, domain), the unrestricted
-/// `properties`, the plot and `after`.
-struct SliderStepPlan {
-    SliderAction action = SliderAction::Ignore;
+    /// range): not accepted and empty, nothing is written or redrawn. Otherwise the moved slider's value
+    /// box gets its new text, followed by the domain check's outcome: its refusal (nothing is redrawn and
+    /// the domain stays) or its notice.
+    CommandOutcome outcome;
+    /// The exponential and logarithm A slider at 0 goes back to 1; nothing else happens.
     std::optional<int> setSliderValue;
-    /// The moved slider's value box and its new text.
-    std::optional<BoxText> valueText;
     /// The plot's fast flag: a drag of one of the fast sliders.
     bool fast = false;
-    /// The domain check on the properties tab (its refusal for Refuse).
+    /// The domain check on the properties tab; its outcome is part of `outcome`.
     PropertiesDomainCheckPlan domainCheck;
-    // Draw only:
+
+    // Accepted only:
     /// The parameters for the properties and the plot (b and c whole, ties to even).
     FunctionParams params;
     /// `ScaleLevel` for the plot: `CheckScale` of the values (the linear-fractional one with the domain).

@@ -26,10 +26,10 @@ inline constexpr std::size_t kSweepRowCount = 4;
 /// The row's index 0..3 in arrays of rows.
 constexpr std::size_t sweepRowIndex(SweepParameter parameter) { return static_cast<std::size_t>(parameter); }
 
-/// The row's value box: `Text5`, `Text6`, `Text7`, `Text8`.
+/// The row's value box: SweepValueA .. SweepValueD.
 WindowBox sweepValueBox(SweepParameter parameter);
 
-/// The row's range boxes: `txtAmin` / `txtAmax` ... `txtDmin` / `txtDmax`.
+/// The row's range boxes: SweepMinA / SweepMaxA .. SweepMinD / SweepMaxD.
 WindowBox sweepMinBox(SweepParameter parameter);
 WindowBox sweepMaxBox(SweepParameter parameter);
 

@@ -23,7 +23,7 @@ SweepTransferPlan planSweepTransfer(const SweepTransferInput& input)
         const double leading = leadingNumber(*texts[i]);
         values[i] = std::isfinite(leading) ? leading : 0.0;
         std::string text = i == 0 && tenths ? input.textA : formatDouble(values[i]);
-        plan.boxTexts.push_back(BoxText { sweepValueBox(kRows[i]), std::move(text) });
+        plan.outcome.setText(sweepValueBox(kRows[i]), std::move(text));
     }
 
     if (family == FunctionFamily::Quadratic) {
@@ -31,7 +31,8 @@ SweepTransferPlan planSweepTransfer(const SweepTransferInput& input)
         const std::optional<std::int16_t> b = toWholeParameter(values[1]);
         const std::optional<std::int16_t> c = toWholeParameter(values[2]);
         if (a && b && c)
-            plan.restrictedRange = RestrictedRangeRequest { *a, *b, *c, input.domainMinText, input.domainMaxText };
+            plan.restrictedRange
+                = RestrictedRangeRequest { *a, *b, *c, input.propertiesDomain.minText, input.propertiesDomain.maxText };
     }
 
     plan.bound = sliderBound(family, input.params);
@@ -45,17 +46,18 @@ SweepTransferPlan planSweepTransfer(const SweepTransferInput& input)
         plan.sliders[i] = slider;
     }
 
-    plan.tickProperties = input.parametersDomainTicked;
-    if (input.parametersDomainTicked) {
-        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, input.parametersDomainMinText });
-        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMax, input.parametersDomainMaxText });
-        plan.domainInfo.append("<").append(input.parametersDomainMinText).append(" ; ");
-        plan.domainInfo.append(input.parametersDomainMaxText).append(">");
+    const DomainInput& copied = input.parametersDomain;
+    plan.tickProperties = copied.ticked;
+    if (copied.ticked) {
+        plan.outcome.setText(WindowBox::PropertiesDomainMin, copied.minText);
+        plan.outcome.setText(WindowBox::PropertiesDomainMax, copied.maxText);
+        plan.domainInfo.append("<").append(copied.minText).append(" ; ");
+        plan.domainInfo.append(copied.maxText).append(">");
     } else {
         plan.domainInfo = "IR";
         if (tenths) {
-            plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "-10" });
-            plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMax, "10" });
+            plan.outcome.setText(WindowBox::PropertiesDomainMin, "-10");
+            plan.outcome.setText(WindowBox::PropertiesDomainMax, "10");
         }
     }
     return plan;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "commands/command_outcome.h"
 #include "commands/domain_check_command.h"
+#include "commands/domain_input.h"
 #include "commands/draw_command.h"
 #include "commands/sweep.h"
 #include "model/domain.h"
@@ -19,7 +21,7 @@ namespace plotvik {
 
 /// A row of the sweep as the update command reads it.
 struct SweepRow {
-    /// `chkParA` .. `chkParD`.
+    /// The row's tick box.
     bool ticked = false;
     /// The range boxes and the value box as typed.
     std::string minText = "-10";
@@ -29,42 +31,34 @@ struct SweepRow {
     SliderSetting slider;
 };
 
-/// What the window reads for the update command (`UpdateGraf` in the quadratic window, the click of
-/// `cmdUpdateData` in the others, also run by the click of `chkDfP`).
+/// What the window reads for the update command (`UpdateGraf`: "A&ktualizovat", also run by the click of
+/// the properties tab's restriction).
 struct SweepUpdateInput {
     FunctionFamily family = FunctionFamily::Quadratic;
     /// Rows A..D; the D row is read only in the linear-fractional window.
     std::array<SweepRow, kSweepRowCount> rows;
-    /// `chkDfP` and `txtDFminP`, `txtDfMaxP` as typed.
-    bool domainTicked = false;
-    std::string domainMinText = "-10";
-    std::string domainMaxText = "10";
-    /// The shared state as it stands.
+    /// The properties tab's restriction and the shared domain state.
+    DomainInput domain;
+    /// The shared levels as they stand.
     int scaleLevel = 1;
     int shownScaleLevel = 1;
-    DomainState domain;
 };
 
-enum class SweepUpdateAction {
-    /// Show the messages and stop: a range or domain box that is not a number of its kind, an invalid
-    /// properties-tab interval, a refused domain end, a linear-fractional domain end on the pole, or
-    /// value boxes that make no function of the family. What the plan lists before the stop is applied.
-    Refuse,
-    /// Apply everything, show the messages, then properties and plot in the plan's order.
-    Draw,
-};
-
-/// The outcome of the update command. The window applies, in this order: `boxTexts` (commas, range and
-/// domain resets, value boxes), the slider values `sliderValues` (their steps redraw), `untickRows`,
-/// the slider ranges `sliderRanges`, `untickProperties` / `untickParameters`, `messages` with `focus`,
-/// then for Draw the shared state, the properties (before or after the plot), the plot, `after` and
-/// `menus`.
+/// The plan of the update command. The window applies, in this order: `corrections`, the slider values
+/// `sliderValues` (their steps redraw), `untickRows`, the slider ranges `sliderRanges`, the slots of
+/// `domainCheck`, `outcome`, then, when it is accepted, the shared state, the properties (before or after
+/// the plot), the plot, `after` and `menus`.
 struct SweepUpdatePlan {
-    SweepUpdateAction action = SweepUpdateAction::Refuse;
-    /// In order: a refusal, `CompareValues` of each row out of order, the domain check's notice.
-    std::vector<Message> messages;
-    std::optional<WindowBox> focus;
-    std::vector<BoxText> boxTexts;
+    /// The box texts (commas, range and domain resets, value boxes), written before the sliders move:
+    /// their steps read the boxes.
+    CommandOutcome corrections;
+    /// Refused (a range or domain box that is not a number of its kind, an invalid interval, a refused
+    /// domain end, a linear-fractional domain end on the pole, or value boxes that make no function of the
+    /// family): not accepted, what the plan lists before the stop is applied. The messages in order: a
+    /// refusal, `CompareValues` of each row out of order, the domain check's notice. They come first: an
+    /// untick of the properties tab's restriction after a refusal redraws through its click, and the user
+    /// should know why before the picture changes.
+    CommandOutcome outcome;
     /// The value each ticked row's slider is set to (its value box rounded; tenths for the exponential
     /// and logarithm A), within the slider's range.
     std::array<std::optional<int>, kSweepRowCount> sliderValues;
@@ -72,14 +66,11 @@ struct SweepUpdatePlan {
     std::array<bool, kSweepRowCount> untickRows {};
     /// The new `Min`, `Max` of each ticked row whose range is in order (the value stays within them).
     std::array<std::optional<SliderSetting>, kSweepRowCount> sliderRanges;
-    /// `chkDfP` / `chkDF` unticked by the domain checks.
-    bool untickProperties = false;
-    bool untickParameters = false;
-    /// The domain check on the properties tab, whose slots the window writes (`domainCheckSlots`,
-    /// `lblDFinfo`, the quadratic's restricted range); nullopt when the update stopped before it.
+    /// The domain check on the properties tab, whose slots the window writes (`domainCheckSlots`, the
+    /// domain caption, the quadratic's restricted range); nullopt when the update stopped before it.
     std::optional<PropertiesDomainCheckPlan> domainCheck;
 
-    // Draw only:
+    // Accepted only:
     FunctionParams params;
     int scaleLevel = 1;
     /// `ShownScaleLevel` afterwards.
@@ -93,7 +84,7 @@ struct SweepUpdatePlan {
 
 /// The update command: `CheckNumberField` on the range boxes (whole numbers: A, B, C, and D in the
 /// linear-fractional window) and the properties-tab domain boxes (decimals; in the linear window even
-/// without `chkDfP`), the slider values, the invalid interval stop, `CompareValues` per ticked row, the
+/// without a restriction), the slider values, the invalid interval stop, `CompareValues` per ticked row, the
 /// family's level and domain rules, `GrantedDf` in the linear-fractional window, then properties and plot.
 SweepUpdatePlan planSweepUpdate(const SweepUpdateInput& input);
 

@@ -5,9 +5,15 @@
 
 namespace plotvik {
 
-std::vector<BoxText> parameterUntickResets(SweepParameter parameter)
+SweepRowTickPlan planSweepRowTick(SweepParameter parameter, bool ticked)
 {
-    return { BoxText { sweepMinBox(parameter), "-10" }, BoxText { sweepMaxBox(parameter), "10" } };
+    SweepRowTickPlan plan;
+    plan.enableRow = ticked;
+    if (ticked)
+        plan.outcome.focus = sweepMinBox(parameter);
+    else
+        plan.outcome.boxTexts = { BoxText { sweepMinBox(parameter), "-10" }, BoxText { sweepMaxBox(parameter), "10" } };
+    return plan;
 }
 
 DomainTickPlan planParametersDomainTick(FunctionFamily family, bool ticked)
@@ -15,7 +21,7 @@ DomainTickPlan planParametersDomainTick(FunctionFamily family, bool ticked)
     DomainTickPlan plan;
     plan.enableBoxes = ticked;
     if (ticked)
-        plan.focus = WindowBox::DomainMin;
+        plan.outcome.focus = WindowBox::DomainMin;
     if (usesFineScale(family))
         plan.setPropertiesTick = ticked;
     plan.drawButtonDefault = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
@@ -37,17 +43,17 @@ DomainTickPlan planPropertiesDomainTick(FunctionFamily family, bool ticked, bool
     plan.selectDomainNode = true;
     if (family == FunctionFamily::Quadratic) {
         plan.ownDomainActive = true;
-        plan.focus = WindowBox::PropertiesDomainMin;
+        plan.outcome.focus = WindowBox::PropertiesDomainMin;
         return plan;
     }
     if (propertiesTabSelected)
-        plan.focus = WindowBox::PropertiesDomainMin;
+        plan.outcome.focus = WindowBox::PropertiesDomainMin;
     plan.runTreeClick = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
         || family == FunctionFamily::Exponential;
     if (family == FunctionFamily::Logarithmic)
-        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "0,001" });
+        plan.outcome.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "0,001" });
     if (family == FunctionFamily::Root)
-        plan.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "0" });
+        plan.outcome.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, "0" });
     return plan;
 }
 

@@ -65,12 +65,13 @@ ZoomPlan planZoom(const ZoomInput& input)
     plan.unitsAcross = unitsAcross(family);
     if (input.multiFunctionMode) {
         // The list windows of these two families redraw the single function at the level it has.
-        if (!openEnds)
+        if (!openEnds) {
+            plan.outcome.accepted = false;
             return plan;
-        plan.action = ZoomAction::Draw;
+        }
         plan.shownScaleLevel = input.shownScaleLevel;
         plan.params = input.current;
-        plan.domain = input.domain;
+        plan.domain = input.domain.state;
         plan.after = afterZoom(family, input.current.a);
         return plan;
     }
@@ -112,11 +113,11 @@ ZoomPlan planZoom(const ZoomInput& input)
         --level;
 
     const DefaultDomain range = *zoomDomain(family, level);
-    DomainState domain = input.domain;
+    DomainState domain = input.domain.state;
     domain.min = numberEnd(range.min);
     domain.max = range.max;
-    if (!refusal && input.domainTicked) {
-        EndsRead ends = readEnds(openEnds, range, input.domainMinText, input.domainMaxText, boxMin, boxMax);
+    if (!refusal && input.domain.ticked) {
+        EndsRead ends = readEnds(openEnds, range, input.domain.minText, input.domain.maxText, boxMin, boxMax);
         if (ends.refusal) {
             refusal = std::move(ends.refusal);
             focus = ends.focus;
@@ -128,16 +129,13 @@ ZoomPlan planZoom(const ZoomInput& input)
         }
     }
     if (refusal) {
-        plan.action = ZoomAction::Refuse;
-        plan.message = std::move(refusal);
-        plan.focus = focus;
+        plan.outcome.refuse(std::move(*refusal), focus);
         plan.shownScaleLevel = input.shownScaleLevel;
         plan.params = input.current;
-        plan.domain = input.domain;
+        plan.domain = input.domain.state;
         return plan;
     }
 
-    plan.action = ZoomAction::Draw;
     plan.tickScaleOption = tick;
     plan.shownScaleLevel = level;
     plan.updateMenus = true;

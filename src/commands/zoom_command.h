@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/command_outcome.h"
+#include "commands/domain_input.h"
 #include "commands/draw_command.h"
 #include "model/domain.h"
 #include "model/family.h"
@@ -21,39 +23,28 @@ struct ZoomInput {
     FunctionFamily family = FunctionFamily::Quadratic;
     ZoomStyle style = ZoomStyle::In;
     int shownScaleLevel = 1;
-    /// Index 0..2 of the ticked scale option `meritko`; -1 when none is ticked.
+    /// Index 0..2 of the ticked scale option of the function list; -1 when none is ticked.
     int tickedScaleOption = 0;
     /// The tab strip is hidden: the window shows its function list.
     bool multiFunctionMode = false;
     /// The properties tab (tab 2) is selected.
     bool propertiesTab = false;
-    /// Parameter texts: `text1`, `text2`, `Text3` on tab 1; the sweep values `Text5`, `Text6`, `Text7` on tab 2.
+    /// The texts of a, b, c: the parameter boxes on tab 1, the sweep values on tab 2.
     std::string textA;
     std::string textB;
     std::string textC;
-    /// `chkDF` (tab 1) or `chkDfP` (tab 2) ticked, and that tab's domain ends as typed.
-    bool domainTicked = false;
-    std::string domainMinText = "-10";
-    std::string domainMaxText = "10";
+    /// The selected tab's restriction and the shared domain state.
+    DomainInput domain;
     /// The window's parameters as last read (`ParamA`, `ParamB`, `ParamC`) and the shared `ParamD`.
     FunctionParams current;
-    /// The shared domain state as it stands.
-    DomainState domain;
 };
 
-enum class ZoomAction {
-    /// Multi-function mode outside the linear and linear-fractional windows: nothing happens.
-    Nothing,
-    /// A domain end was refused: show the message; nothing changes (no option, level or menu change).
-    Refuse,
-    /// Tick the option (if any), set the level and the menus, then properties and plot.
-    Draw,
-};
-
+/// The window applies `outcome`, then, when it is accepted: the scale option (if any), the level and the
+/// menus, then properties and plot.
 struct ZoomPlan {
-    ZoomAction action = ZoomAction::Nothing;
-    std::optional<Message> message;
-    std::optional<WindowBox> focus;
+    /// Multi-function mode outside the linear and linear-fractional windows: not accepted and empty,
+    /// nothing happens. A domain end refused: the message; nothing changes (no option, level or menu).
+    CommandOutcome outcome;
     /// The scale option to tick first (its click redraws the list, which the plot then replaces);
     /// nullopt: the options stay as they are.
     std::optional<int> tickScaleOption;
@@ -62,7 +53,7 @@ struct ZoomPlan {
     int shownScaleLevel = 1;
     /// False in multi-function mode, where the zoom only redraws.
     bool updateMenus = false;
-    /// "Z&menšit" (`mnuGraphMinus`) and "&Zvětšit" (`mnuGraphPlus`) enabled.
+    /// "Z&menšit" and "&Zvětšit" enabled.
     bool minusEnabled = false;
     bool plusEnabled = true;
     /// The parameters for properties and plot; they also become the window's `ParamA`..`ParamC`.

@@ -119,8 +119,8 @@ struct KeyFilterResult {
 /// characters (",25" -> "0,25", ",255" -> "0,25"). Other texts come back unchanged.
 std::string repairLeadingComma(std::string_view text);
 
-/// The repair applied to a box (the first step of every filter, and what the first two parameter boxes do when they
-/// lose the focus): when the text changes, the caret goes to the end and the selection is cleared.
+/// The repair applied to a box (the first step of every filter, and what the first two parameter boxes do
+/// when they lose the focus): when the text changes, the caret goes to the end and the selection is cleared.
 TextBoxState repairLeadingComma(const TextBoxState& box);
 
 /// The key filter of a box of `kind` for the typed character `key`. Unfiltered boxes pass every key

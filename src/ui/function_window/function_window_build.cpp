@@ -5,7 +5,6 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
-#include "ui/function_window/window_box_names.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/shell.h"
 #include "ui/widgets/drawing_strip.h"
@@ -532,29 +531,6 @@ void FunctionWindow::buildListPanel()
     m_scaleOptions[0]->setChecked(true);
     layout->addLayout(options);
     m_listPanel->hide();
-}
-
-QLineEdit* FunctionWindow::addBox(WindowBox which, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(windowBoxObjectName(which));
-    m_boxes.insert(static_cast<int>(which), edit);
-    return edit;
-}
-
-void FunctionWindow::attachTypingRules()
-{
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
-        const auto which = static_cast<WindowBox>(it.key());
-        const BoxTyping typing = windowBoxTyping(m_family, which);
-        NumberBoxFilter::FocusRules rules;
-        // Filtered boxes select their text on the focus; the C sweep minimum keeps the caret where the
-        // click puts it.
-        rules.selectAllOnFocus = typing.kind != BoxKind::Unfiltered && which != WindowBox::SweepMinC;
-        rules.repairOnFocusLoss
-            = which == WindowBox::ParameterB || (which == WindowBox::ParameterA && m_traits.text1RepairsOnFocusLoss);
-        m_typing->attach(it.value(), typing, rules);
-    }
 }
 
 } // namespace plotvik

@@ -42,30 +42,7 @@ namespace {
 
 } // namespace
 
-// ---- boxes and helpers --------------------------------------------------------------------------
-
-QLineEdit* FunctionWindow::box(WindowBox which) const { return m_boxes.value(static_cast<int>(which), nullptr); }
-
-QString FunctionWindow::boxText(WindowBox which) const
-{
-    const QLineEdit* edit = box(which);
-    return edit ? edit->text() : QString();
-}
-
-void FunctionWindow::setBoxText(WindowBox which, const QString& text)
-{
-    if (QLineEdit* edit = box(which))
-        edit->setText(text);
-}
-
-void FunctionWindow::showMessage(const Message& message, std::optional<WindowBox> focus)
-{
-    m_messages.show(message, this);
-    if (focus) {
-        if (QLineEdit* edit = box(*focus))
-            edit->setFocus();
-    }
-}
+// ---- helpers ------------------------------------------------------------------------------------
 
 void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
 {
@@ -128,42 +105,31 @@ DrawInput FunctionWindow::parametersTabInput() const
     input.textB = boxText(WindowBox::ParameterB).toStdString();
     input.textC = boxText(WindowBox::ParameterC).toStdString();
     input.textD = boxText(WindowBox::ParameterD).toStdString();
-    input.domainTicked = m_domainCheck->isChecked();
-    input.domainMinText = boxText(WindowBox::DomainMin).toStdString();
-    input.domainMaxText = boxText(WindowBox::DomainMax).toStdString();
-    input.domain = m_state.domain;
+    input.domain = domainInput(false);
     return input;
 }
 
-void FunctionWindow::drawCommand() { applyDrawDecision(planDraw(parametersTabInput())); }
+void FunctionWindow::drawCommand() { applyDrawPlan(planDraw(parametersTabInput())); }
 
-void FunctionWindow::applyDrawDecision(const DrawPlan& decision)
+void FunctionWindow::applyDrawPlan(const DrawPlan& plan)
 {
-    if (decision.action == DrawAction::Nothing)
-        return;
-    for (const BoxText& text : decision.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    if (decision.untickDomain) {
-        // A refusal unticks through the box's own handler, which draws the unrestricted graph; a drawing
-        // that goes on already is that graph.
-        setDomainTicked(false, decision.action == DrawAction::Refuse);
-    }
-    if (decision.paramD)
-        m_state.paramD = *decision.paramD;
-    if (decision.message)
-        showMessage(*decision.message, decision.focus);
-    if (decision.action == DrawAction::Refuse)
+    // Nothing between here and a redraw reads `ParamD`, and a redraw by the restriction's click reads the
+    // same d again.
+    if (plan.paramD)
+        m_state.paramD = *plan.paramD;
+    applyOutcome(plan.outcome);
+    if (!plan.outcome.accepted)
         return;
 
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(decision.scaleLevel);
-    m_state.domain = decision.domain;
-    m_params = decision.params;
-    applyDomainCheckSlots(decision.domain.ownDomainActive);
-    if (!plotAndShow(decision.scaleLevel, decision.params, decision.domain.ownDomainActive, decision.unitsAcross))
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
+    m_state.domain = plan.domain;
+    m_params = plan.params;
+    applyDomainCheckSlots(plan.domain.ownDomainActive);
+    if (!plotAndShow(plan.scaleLevel, plan.params, plan.domain.ownDomainActive, plan.unitsAcross))
         return;
-    m_state.graph.shownScaleLevel = static_cast<std::int16_t>(decision.scaleLevel);
-    afterDrawing(decision.after);
-    setGraphMenus(decision.menus.clear, decision.menus.minus, decision.menus.plus, decision.menus.redraw);
+    m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
+    afterDrawing(plan.after);
+    setGraphMenus(plan.menus.clear, plan.menus.minus, plan.menus.plus, plan.menus.redraw);
 }
 
 bool FunctionWindow::plotAndShow(
@@ -184,7 +150,7 @@ bool FunctionWindow::plotAndShow(
     const PlotResult result
         = DrawFunctionGraph(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, request);
     if (result.message) {
-        showMessage(*result.message, std::nullopt);
+        m_messages.show(*result.message, this);
         return false;
     }
     applySlots(result.properties);
@@ -270,21 +236,14 @@ void FunctionWindow::scaleGraf(int style)
     input.textA = boxText(onProperties ? WindowBox::SweepValueA : WindowBox::ParameterA).toStdString();
     input.textB = boxText(onProperties ? WindowBox::SweepValueB : WindowBox::ParameterB).toStdString();
     input.textC = boxText(onProperties ? WindowBox::SweepValueC : WindowBox::ParameterC).toStdString();
-    input.domainTicked = onProperties ? m_domainCheckP->isChecked() : m_domainCheck->isChecked();
-    input.domainMinText = boxText(onProperties ? WindowBox::PropertiesDomainMin : WindowBox::DomainMin).toStdString();
-    input.domainMaxText = boxText(onProperties ? WindowBox::PropertiesDomainMax : WindowBox::DomainMax).toStdString();
+    input.domain = domainInput(onProperties);
     input.current = m_params;
     input.current.d = m_state.paramD;
-    input.domain = m_state.domain;
 
     const ZoomPlan plan = planZoom(input);
-    if (plan.action == ZoomAction::Nothing)
+    applyOutcome(plan.outcome);
+    if (!plan.outcome.accepted)
         return;
-    if (plan.action == ZoomAction::Refuse) {
-        if (plan.message)
-            showMessage(*plan.message, plan.focus);
-        return;
-    }
     if (plan.tickScaleOption)
         tickScaleOption(*plan.tickScaleOption);
     m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.shownScaleLevel);
@@ -315,16 +274,6 @@ void FunctionWindow::zoomMenu(int style)
         if (shown != 3)
             m_graphPlus->setEnabled(true);
     }
-}
-
-void FunctionWindow::checkScale(std::int16_t a, std::int16_t b, std::int16_t c)
-{
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(CheckScale(a, b, c));
-}
-
-void FunctionWindow::checkScale(float a, float b, float c, float d)
-{
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(CheckScale(a, b, c, d, m_state.domain));
 }
 
 void FunctionWindow::onCanvasClick(QMouseEvent* event)

@@ -24,11 +24,13 @@ void FunctionWindow::checkOwnDf()
         input.family = m_family;
         input.scaleLevel = m_state.graph.scaleLevel;
         input.params = m_params;
-        input.domainTicked = m_domainCheck->isChecked();
-        input.domainMinText = boxText(WindowBox::DomainMin).toStdString();
-        input.domainMaxText = boxText(WindowBox::DomainMax).toStdString();
-        input.domain = m_state.domain;
-        applyParametersDomainCheck(planDomainCheck(input));
+        input.domain = domainInput(false);
+        const DomainCheckPlan plan = planDomainCheck(input);
+        applyOutcome(plan.outcome);
+        if (!plan.outcome.accepted)
+            return;
+        m_state.domain = plan.domain;
+        applyDomainCheckSlots(plan.domain.ownDomainActive);
         return;
     }
     PropertiesDomainCheckInput input;
@@ -38,45 +40,18 @@ void FunctionWindow::checkOwnDf()
     input.textB = boxText(WindowBox::SweepValueB).toStdString();
     input.textC = boxText(WindowBox::SweepValueC).toStdString();
     input.textD = boxText(WindowBox::SweepValueD).toStdString();
-    input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = boxText(WindowBox::PropertiesDomainMin).toStdString();
-    input.domainMaxText = boxText(WindowBox::PropertiesDomainMax).toStdString();
-    input.domain = m_state.domain;
-    applyPropertiesDomainCheck(planPropertiesDomainCheck(input));
+    input.domain = domainInput(true);
+    const PropertiesDomainCheckPlan plan = planPropertiesDomainCheck(input);
+    applyOutcome(plan.outcome);
+    if (plan.outcome.accepted)
+        applyPropertiesDomainCheck(plan);
 }
 
-void FunctionWindow::applyParametersDomainCheck(const DomainCheckPlan& result)
+void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckPlan& check)
 {
-    for (const BoxText& text : result.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    // The check goes on without the restriction itself; the box's own redraw would come too early.
-    if (result.untickDomain)
-        setDomainTicked(false, false);
-    if (result.message)
-        showMessage(*result.message, result.focus);
-    if (!result.accepted)
-        return;
-    m_state.domain = result.domain;
-    applyDomainCheckSlots(result.domain.ownDomainActive);
-}
-
-void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckPlan& result)
-{
-    for (const BoxText& text : result.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    // After a reset the caller goes on without the restriction; the boxes' handlers would only draw the
-    // same thing once more (or, for `chkDF`, the parameters tab's function on the properties tab).
-    if (result.untickProperties)
-        setPropertiesDomainTicked(false, false);
-    if (result.untickParameters)
-        setDomainTicked(false, false);
-    if (result.message)
-        showMessage(*result.message, result.focus);
-    if (!result.accepted)
-        return;
-    m_state.domain = result.domain;
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(result.scaleLevel);
-    applySlots(propertiesDomainCheckSlots(result));
+    m_state.domain = check.domain;
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(check.scaleLevel);
+    applySlots(propertiesDomainCheckSlots(check));
 }
 
 // ---- the tick boxes -----------------------------------------------------------------------------
@@ -84,12 +59,9 @@ void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckPlan&
 void FunctionWindow::onDomainTicked()
 {
     const DomainTickPlan plan = planParametersDomainTick(m_family, m_domainCheck->isChecked());
-    for (const BoxText& text : plan.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
     box(WindowBox::DomainMin)->setEnabled(plan.enableBoxes);
     box(WindowBox::DomainMax)->setEnabled(plan.enableBoxes);
-    if (plan.focus)
-        box(*plan.focus)->setFocus();
+    applyOutcome(plan.outcome);
     if (plan.setPropertiesTick && *plan.setPropertiesTick != m_domainCheckP->isChecked()) {
         m_domainCheckP->setChecked(*plan.setPropertiesTick);
         // The properties tab's box follows with its own click, but without its sweep update: the draw
@@ -106,16 +78,14 @@ void FunctionWindow::onDomainTicked()
 void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
 {
     const DomainTickPlan plan = planPropertiesDomainTick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
-    for (const BoxText& text : plan.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
     box(WindowBox::PropertiesDomainMin)->setEnabled(plan.enableBoxes);
     box(WindowBox::PropertiesDomainMax)->setEnabled(plan.enableBoxes);
     if (plan.selectDomainNode)
         selectTreeNode(1, false);
     if (plan.ownDomainActive)
         m_state.domain.ownDomainActive = *plan.ownDomainActive;
-    if (plan.focus)
-        box(*plan.focus)->setFocus();
+    // The focus can only go into boxes that are enabled and shown.
+    applyOutcome(plan.outcome);
     if (plan.runTreeClick)
         onTreeClicked();
     if (plan.runSweepUpdate && runUpdate)

@@ -48,7 +48,7 @@ namespace {
     TEST(PropertiesDomainCheckSlotsTest, RefusedCheckWritesNothing)
     {
         PropertiesDomainCheckPlan result;
-        result.accepted = false;
+        result.outcome.accepted = false;
         EXPECT_TRUE(propertiesDomainCheckSlots(result).empty());
     }
 

@@ -2,6 +2,7 @@
 
 #include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
+#include "outcome_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,15 @@ namespace plotvik {
 namespace {
 
     using F = FunctionFamily;
-
-    std::string firstLine(const Message& message) { return message.text.substr(0, message.text.find("\r\n")); }
+    using namespace testing_support;
 
     PropertiesDomainCheckInput tab2(F family, const char* min, const char* max, bool ticked = true, int level = 1)
     {
         PropertiesDomainCheckInput input;
         input.family = family;
-        input.domainTicked = ticked;
-        input.domainMinText = min;
-        input.domainMaxText = max;
+        input.domain.ticked = ticked;
+        input.domain.minText = min;
+        input.domain.maxText = max;
         input.scaleLevel = level;
         input.textA = "1";
         input.textB = "-4";
@@ -55,17 +55,18 @@ namespace {
     {
         const InvalidCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max);
-        input.domain = previousDomain();
+        input.domain.state = previousDomain();
         const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
-        ASSERT_TRUE(r.accepted);
-        ASSERT_TRUE(r.message);
-        EXPECT_EQ(r.message->text, invalidIntervalMessage().text);
-        EXPECT_EQ(r.message->title, "Plotvik   v. 0.5.1");
-        EXPECT_EQ(r.boxTexts,
+        ASSERT_TRUE(r.outcome.accepted);
+        ASSERT_TRUE(message(r.outcome));
+        EXPECT_EQ(message(r.outcome)->text, invalidIntervalMessage().text);
+        EXPECT_EQ(message(r.outcome)->title, "Plotvik   v. 0.5.1");
+        EXPECT_EQ(r.outcome.boxTexts,
             (std::vector<BoxText> {
                 { WindowBox::PropertiesDomainMin, c.resetMin }, { WindowBox::PropertiesDomainMax, c.resetMax } }));
-        EXPECT_TRUE(r.untickProperties);
-        EXPECT_TRUE(r.untickParameters);
+        // The check goes on without the restriction: no click may redraw before it.
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::Quietly);
+        EXPECT_EQ(r.outcome.untickParametersDomain, Untick::Quietly);
         EXPECT_FALSE(r.restricted);
         EXPECT_FALSE(r.domainInfo);
         EXPECT_FALSE(r.restrictedRange);
@@ -109,8 +110,8 @@ namespace {
     {
         const AcceptCase& c = GetParam();
         const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(tab2(c.family, c.min, c.max, true, c.level));
-        ASSERT_TRUE(r.accepted);
-        EXPECT_FALSE(r.message);
+        ASSERT_TRUE(r.outcome.accepted);
+        EXPECT_TRUE(r.outcome.messages.empty());
         EXPECT_TRUE(r.restricted);
         EXPECT_TRUE(r.domain.ownDomainActive);
         EXPECT_EQ(r.domainInfo, c.info);
@@ -119,8 +120,8 @@ namespace {
         EXPECT_EQ(r.domain.openBelow, c.openBelow);
         EXPECT_EQ(r.domain.openAbove, c.openAbove);
         EXPECT_EQ(r.scaleLevel, c.scaleLevel);
-        EXPECT_FALSE(r.untickProperties);
-        EXPECT_TRUE(r.boxTexts.empty());
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::No);
+        EXPECT_TRUE(r.outcome.boxTexts.empty());
         EXPECT_EQ(r.restrictedRange.has_value(), c.family == F::Quadratic);
     }
 
@@ -174,18 +175,18 @@ namespace {
     {
         const RefusalCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max, true, 2);
-        input.domain = previousDomain();
+        input.domain.state = previousDomain();
         const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
-        EXPECT_FALSE(r.accepted);
-        ASSERT_TRUE(r.message);
-        EXPECT_EQ(firstLine(*r.message), c.line);
-        EXPECT_EQ(r.focus, c.focus);
+        EXPECT_FALSE(r.outcome.accepted);
+        ASSERT_TRUE(message(r.outcome));
+        EXPECT_EQ(firstLine(*message(r.outcome)), c.line);
+        EXPECT_EQ(r.outcome.focus, c.focus);
         EXPECT_EQ(r.domain.min.value, -3);
         EXPECT_EQ(r.domain.min.shown, "-3");
         EXPECT_EQ(r.domain.max, 7);
         EXPECT_TRUE(r.domain.ownDomainActive);
         EXPECT_EQ(r.scaleLevel, 2);
-        EXPECT_FALSE(r.untickProperties);
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::No);
         EXPECT_FALSE(r.domainInfo);
     }
 
@@ -221,14 +222,14 @@ namespace {
     {
         const LogarithmSignCase& c = GetParam();
         const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(tab2(F::Logarithmic, c.min, c.max));
-        ASSERT_TRUE(r.accepted);
-        ASSERT_TRUE(r.message);
-        EXPECT_EQ(
-            r.message->text, std::string("Logaritmická funkce má definiční obor pouze (0,oo).\r\n") + c.secondLine);
-        EXPECT_EQ(r.message->title, "Definiční obor");
-        EXPECT_EQ(r.boxTexts, c.boxTexts);
-        EXPECT_TRUE(r.untickProperties);
-        EXPECT_TRUE(r.untickParameters);
+        ASSERT_TRUE(r.outcome.accepted);
+        ASSERT_TRUE(message(r.outcome));
+        EXPECT_EQ(message(r.outcome)->text,
+            std::string("Logaritmická funkce má definiční obor pouze (0,oo).\r\n") + c.secondLine);
+        EXPECT_EQ(message(r.outcome)->title, "Definiční obor");
+        EXPECT_EQ(r.outcome.boxTexts, c.boxTexts);
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::Quietly);
+        EXPECT_EQ(r.outcome.untickParametersDomain, Untick::Quietly);
         EXPECT_FALSE(r.restricted);
         EXPECT_EQ(r.domain.max, 5);
     }
@@ -258,11 +259,11 @@ namespace {
     {
         const UnrestrictedCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, "1", "2", false, c.level);
-        input.domain = previousDomain();
-        input.domain.openBelow = true;
+        input.domain.state = previousDomain();
+        input.domain.state.openBelow = true;
         const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
-        EXPECT_TRUE(r.accepted);
-        EXPECT_FALSE(r.message);
+        EXPECT_TRUE(r.outcome.accepted);
+        EXPECT_TRUE(r.outcome.messages.empty());
         EXPECT_FALSE(r.restricted);
         EXPECT_FALSE(r.domain.ownDomainActive);
         EXPECT_FALSE(r.domain.openBelow);
