@@ -45,6 +45,31 @@ namespace {
         return v;
     }
 
+    /// The scale option the zoom ticks on the way (nullopt: none beyond the ends) and the level 1..3 it
+    /// ends at.
+    struct ZoomStep {
+        std::optional<int> tick;
+        int level = 1;
+    };
+
+    ZoomStep zoomStep(const ZoomInput& input)
+    {
+        const int k = input.tickedScaleOption;
+        const int next = input.style == ZoomStyle::In ? k + 1 : k - 1;
+        ZoomStep step;
+        if (next >= 0 && next <= 2)
+            step.tick = next;
+        // A level above 3 comes from a wide linear drawing; the zoom works within levels 1..3.
+        step.level = std::clamp(input.shownScaleLevel, 1, 3);
+        if (step.tick == 0)
+            step.level = 1; // the click of option 0 resets the shown level
+        if (input.style == ZoomStyle::In && step.level <= 2)
+            ++step.level;
+        if (input.style == ZoomStyle::Out && step.level > 1)
+            --step.level;
+        return step;
+    }
+
 } // namespace
 
 std::optional<DefaultDomain> zoomDomain(FunctionFamily family, int level)
@@ -98,20 +123,7 @@ ZoomPlan planZoom(const ZoomInput& input)
         focus = boxC;
     }
 
-    const int k = input.tickedScaleOption;
-    const int next = input.style == ZoomStyle::In ? k + 1 : k - 1;
-    std::optional<int> tick;
-    if (next >= 0 && next <= 2)
-        tick = next;
-    // A level above 3 comes from a wide linear drawing; the zoom works within levels 1..3.
-    int level = std::clamp(input.shownScaleLevel, 1, 3);
-    if (tick == 0)
-        level = 1; // the click of option 0 resets the shown level
-    if (input.style == ZoomStyle::In && level <= 2)
-        ++level;
-    if (input.style == ZoomStyle::Out && level > 1)
-        --level;
-
+    const auto [tick, level] = zoomStep(input);
     const DefaultDomain range = *zoomDomain(family, level);
     DomainState domain = input.domain.state;
     domain.min = numberEnd(range.min);
