@@ -4,10 +4,10 @@
 
 namespace plotvik {
 
-PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckResult& result)
+PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckPlan& result)
 {
     PropertySlots slots;
-    if (!result.accepted)
+    if (!result.outcome.accepted)
         return slots;
     slots = domainCheckSlots(result.restricted);
     if (!result.restricted)

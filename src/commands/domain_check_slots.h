@@ -1,13 +1,13 @@
 #pragma once
 
 #include "analysis/properties.h"
-#include "commands/draw_command.h"
+#include "commands/domain_check_command.h"
 
 namespace plotvik {
 
 /// The slots the properties tab's domain check writes, in its order: the interval bar's end points and,
 /// without a restriction, the "IR" / "oo" texts (`domainCheckSlots`); with one, the domain interval and
 /// then the quadratic's restricted range over it. A refused check writes nothing.
-PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckResult& result);
+PropertySlots propertiesDomainCheckSlots(const PropertiesDomainCheckPlan& result);
 
 } // namespace plotvik

@@ -1,6 +1,7 @@
 #include "commands/draw_command.h"
 
 #include "commands/command_support.h"
+#include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
@@ -51,50 +52,54 @@ namespace {
         return 1;
     }
 
-    /// The draw command, step by step; every step either goes on or leaves a refusal in `m_decision`.
+    /// The draw command, step by step; every step either goes on or leaves a refusal in the plan.
     class DrawPlanner {
     public:
         explicit DrawPlanner(const DrawInput& input)
             : m_in(input)
             , m_family(input.family)
         {
-            m_texts[index(WindowBox::Text1)] = input.text1;
-            m_texts[index(WindowBox::Text2)] = input.text2;
-            m_texts[index(WindowBox::Text3)] = input.text3;
-            m_texts[index(WindowBox::Text4)] = input.text4;
-            m_texts[index(WindowBox::DfMin)] = input.domainMinText;
-            m_texts[index(WindowBox::DfMax)] = input.domainMaxText;
+            m_texts[index(WindowBox::ParameterA)] = input.textA;
+            m_texts[index(WindowBox::ParameterB)] = input.textB;
+            m_texts[index(WindowBox::ParameterC)] = input.textC;
+            m_texts[index(WindowBox::ParameterD)] = input.textD;
+            m_texts[index(WindowBox::DomainMin)] = input.domain.minText;
+            m_texts[index(WindowBox::DomainMax)] = input.domain.maxText;
         }
 
-        DrawDecision run()
+        DrawPlan run()
         {
-            if (m_in.text1.empty() && m_in.text2.empty() && m_in.text3.empty())
-                return m_decision;
-            if (!checkFields() || !readParameters() || !domainStep() || !afterDomainCheck())
-                return refusal();
-            m_decision.action = DrawAction::Draw;
-            m_decision.params = m_params;
-            m_decision.scaleLevel = m_level;
-            m_decision.domain = m_domain;
-            m_decision.unitsAcross = unitsAcross(m_family);
-            m_decision.after = afterDrawing(m_family);
-            m_decision.menus = graphMenuAfterDraw(m_level);
-            return m_decision;
+            if (m_in.textA.empty() && m_in.textB.empty() && m_in.textC.empty()) {
+                m_plan.outcome.accepted = false;
+                return m_plan;
+            }
+            const bool drawn = checkFields() && readParameters() && domainStep() && afterDomainCheck();
+            if (m_untick)
+                m_plan.outcome.untickParametersDomain = drawn ? Untick::Quietly : Untick::ByClick;
+            if (!drawn)
+                return m_plan;
+            m_plan.params = m_params;
+            m_plan.scaleLevel = m_level;
+            m_plan.domain = m_domain;
+            m_plan.unitsAcross = unitsAcross(m_family);
+            m_plan.after = afterDrawing(m_family);
+            m_plan.menus = graphMenuAfterDraw(m_level);
+            return m_plan;
         }
 
     private:
         static std::size_t index(WindowBox box)
         {
             switch (box) {
-            case WindowBox::Text1:
+            case WindowBox::ParameterA:
                 return 0;
-            case WindowBox::Text2:
+            case WindowBox::ParameterB:
                 return 1;
-            case WindowBox::Text3:
+            case WindowBox::ParameterC:
                 return 2;
-            case WindowBox::Text4:
+            case WindowBox::ParameterD:
                 return 3;
-            case WindowBox::DfMin:
+            case WindowBox::DomainMin:
                 return 4;
             default:
                 return 5;
@@ -106,20 +111,13 @@ namespace {
         void setText(WindowBox box, std::string value)
         {
             m_texts[index(box)] = value;
-            m_decision.boxTexts.push_back(BoxText { box, std::move(value) });
+            m_plan.outcome.setText(box, std::move(value));
         }
 
         bool refuse(Message message, std::optional<WindowBox> focus)
         {
-            m_decision.message = std::move(message);
-            m_decision.focus = focus;
+            m_plan.outcome.refuse(std::move(message), focus);
             return false;
-        }
-
-        DrawDecision refusal()
-        {
-            m_decision.action = DrawAction::Refuse;
-            return m_decision;
         }
 
         bool check(WindowBox box, NumberKind kind)
@@ -135,8 +133,9 @@ namespace {
         bool checkDomainBoxes(bool maxFirst)
         {
             if (maxFirst)
-                return check(WindowBox::DfMax, NumberKind::Decimal) && check(WindowBox::DfMin, NumberKind::Decimal);
-            return check(WindowBox::DfMin, NumberKind::Decimal) && check(WindowBox::DfMax, NumberKind::Decimal);
+                return check(WindowBox::DomainMax, NumberKind::Decimal)
+                    && check(WindowBox::DomainMin, NumberKind::Decimal);
+            return check(WindowBox::DomainMin, NumberKind::Decimal) && check(WindowBox::DomainMax, NumberKind::Decimal);
         }
 
         std::optional<double> value(WindowBox box)
@@ -152,18 +151,18 @@ namespace {
         /// The first parameter of the power and root windows: an index beyond ±10 draws nothing sensible.
         bool checkIndex()
         {
-            const std::optional<double> n = value(WindowBox::Text1);
+            const std::optional<double> n = value(WindowBox::ParameterA);
             if (!n)
                 return false;
             if (std::fabs(*n) > 10)
-                return tooLarge(WindowBox::Text1);
+                return tooLarge(WindowBox::ParameterA);
             return true;
         }
 
         /// The exponential and logarithm bases, refused before the domain boxes are looked at.
         bool checkBase()
         {
-            const std::optional<double> a = value(WindowBox::Text1);
+            const std::optional<double> a = value(WindowBox::ParameterA);
             if (!a)
                 return false;
             FunctionParams p;
@@ -178,20 +177,23 @@ namespace {
             using enum WindowBox;
             switch (m_family) {
             case FunctionFamily::Linear:
-                return check(Text1, NumberKind::Whole) && check(Text2, NumberKind::Whole) && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
+                    && checkDomainBoxes(false);
             case FunctionFamily::Quadratic:
-                return check(Text1, NumberKind::Whole) && check(Text2, NumberKind::Whole)
-                    && check(Text3, NumberKind::Whole) && (!m_in.domainTicked || checkDomainBoxes(true));
+                return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
+                    && check(ParameterC, NumberKind::Whole) && (!m_in.domain.ticked || checkDomainBoxes(true));
             case FunctionFamily::Power:
-                return check(Text1, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false) && checkZeroEnds();
+                return check(ParameterA, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false)
+                    && checkZeroEnds();
             case FunctionFamily::Exponential:
             case FunctionFamily::Logarithmic:
-                return check(Text1, NumberKind::Decimal) && checkBase() && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Decimal) && checkBase() && checkDomainBoxes(false);
             case FunctionFamily::Root:
-                return check(Text1, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false);
             case FunctionFamily::LinearFractional:
-                return check(Text1, NumberKind::Whole) && check(Text2, NumberKind::Whole)
-                    && check(Text3, NumberKind::Whole) && check(Text4, NumberKind::Whole) && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
+                    && check(ParameterC, NumberKind::Whole) && check(ParameterD, NumberKind::Whole)
+                    && checkDomainBoxes(false);
             }
             return false;
         }
@@ -199,13 +201,13 @@ namespace {
         /// A negative power has no value at 0, so 0 cannot be an end of its domain.
         bool checkZeroEnds()
         {
-            if (!m_in.domainTicked)
+            if (!m_in.domain.ticked)
                 return true;
-            const std::optional<double> n = readParameter(text(WindowBox::Text1));
+            const std::optional<double> n = readParameter(text(WindowBox::ParameterA));
             if (!n || !(*n < 0))
                 return true;
-            const EndReading low = readEnd(text(WindowBox::DfMin));
-            const EndReading high = readEnd(text(WindowBox::DfMax));
+            const EndReading low = readEnd(text(WindowBox::DomainMin));
+            const EndReading high = readEnd(text(WindowBox::DomainMax));
             if (low.kind == EndReading::Kind::Number && low.value == 0)
                 return refuse(powerZeroEndMessage(true), std::nullopt);
             if (high.kind == EndReading::Kind::Number && high.value == 0)
@@ -226,25 +228,25 @@ namespace {
 
         bool readParameters()
         {
-            const std::optional<double> a = value(WindowBox::Text1);
+            const std::optional<double> a = value(WindowBox::ParameterA);
             if (!a)
                 return false;
             m_params.a = static_cast<float>(*a);
             if (usesD(m_family)) {
-                const std::optional<double> d = value(WindowBox::Text4);
+                const std::optional<double> d = value(WindowBox::ParameterD);
                 if (!d)
                     return false;
                 m_params.d = static_cast<float>(*d);
-                m_decision.paramD = m_params.d;
+                m_plan.paramD = m_params.d;
             }
             if (usesB(m_family)) {
-                const std::optional<std::int16_t> b = whole(WindowBox::Text2);
+                const std::optional<std::int16_t> b = whole(WindowBox::ParameterB);
                 if (!b)
                     return false;
                 m_params.b = *b;
             }
             if (usesC(m_family)) {
-                const std::optional<std::int16_t> c = whole(WindowBox::Text3);
+                const std::optional<std::int16_t> c = whole(WindowBox::ParameterC);
                 if (!c)
                     return false;
                 m_params.c = *c;
@@ -262,9 +264,9 @@ namespace {
             case FunctionFamily::Linear:
                 return digitCount(m_params.b);
             case FunctionFamily::Quadratic: {
-                if (m_in.domainTicked) {
-                    const EndReading low = readEnd(text(WindowBox::DfMin));
-                    const EndReading high = readEnd(text(WindowBox::DfMax));
+                if (m_in.domain.ticked) {
+                    const EndReading low = readEnd(text(WindowBox::DomainMin));
+                    const EndReading high = readEnd(text(WindowBox::DomainMax));
                     // Ends that are no numbers are refused by the domain check right after.
                     if (low.kind == EndReading::Kind::Number && high.kind == EndReading::Kind::Number)
                         return digitCount(std::max(low.value, high.value));
@@ -273,9 +275,9 @@ namespace {
             }
             case FunctionFamily::LinearFractional: {
                 const double c = m_params.c;
-                const double m = m_in.domainTicked
-                    ? std::max(std::fabs(m_in.domain.min.value), std::fabs(static_cast<double>(m_in.domain.max)))
-                    : std::max(std::fabs(-m_params.d / c), std::fabs(-m_params.a / c));
+                const double m = m_in.domain.ticked ? std::max(std::fabs(m_in.domain.state.min.value),
+                                     std::fabs(static_cast<double>(m_in.domain.state.max)))
+                                                    : std::max(std::fabs(-m_params.d / c), std::fabs(-m_params.a / c));
                 return fractionalLevel(m);
             }
             default:
@@ -290,18 +292,17 @@ namespace {
             check.family = m_family;
             check.scaleLevel = m_level;
             check.params = m_params;
-            check.domainTicked = m_in.domainTicked;
-            check.domainMinText = text(WindowBox::DfMin);
-            check.domainMaxText = text(WindowBox::DfMax);
             check.domain = m_in.domain;
-            DomainCheckResult result = CheckOwnDf(check);
-            for (BoxText& reset : result.boxTexts)
+            check.domain.minText = text(WindowBox::DomainMin);
+            check.domain.maxText = text(WindowBox::DomainMax);
+            DomainCheckPlan result = planDomainCheck(check);
+            for (BoxText& reset : result.outcome.boxTexts)
                 setText(reset.box, std::move(reset.text));
-            if (!result.accepted)
-                return refuse(std::move(*result.message), result.focus);
-            m_decision.message = std::move(result.message);
-            m_decision.untickDomain = result.untickDomain;
-            m_ticked = m_in.domainTicked && !result.untickDomain;
+            if (!result.outcome.accepted)
+                return refuse(std::move(result.outcome.messages.front()), result.outcome.focus);
+            m_plan.outcome.messages = std::move(result.outcome.messages);
+            m_untick = result.outcome.untickParametersDomain != Untick::No;
+            m_ticked = m_in.domain.ticked && !m_untick;
             m_domain = result.domain;
             return true;
         }
@@ -309,9 +310,9 @@ namespace {
         bool checkFineDomainSize()
         {
             if (std::fabs(m_domain.min.value) > 10)
-                return tooLarge(WindowBox::DfMin);
+                return tooLarge(WindowBox::DomainMin);
             if (std::fabs(m_domain.max) > 10)
-                return tooLarge(WindowBox::DfMax);
+                return tooLarge(WindowBox::DomainMax);
             return true;
         }
 
@@ -344,8 +345,8 @@ namespace {
                 if (m_ticked) {
                     if (m_domain.min.value <= 0 || m_domain.max <= 0) {
                         // Back to the window's design minimum and an unrestricted graph.
-                        setText(WindowBox::DfMin, designDomainEnds(m_family).first);
-                        m_decision.untickDomain = true;
+                        setText(WindowBox::DomainMin, designDomainEnds(m_family).first);
+                        m_untick = true;
                         return refuse(logarithmDomainMessage(m_domain.min.value <= 0), std::nullopt);
                     }
                     if (!checkFineDomainSize())
@@ -379,16 +380,18 @@ namespace {
             if (!refusal)
                 return true;
             auto [designMin, designMax] = designDomainEnds(m_family);
-            setText(WindowBox::DfMin, std::move(designMin));
-            setText(WindowBox::DfMax, std::move(designMax));
-            m_decision.untickDomain = true;
+            setText(WindowBox::DomainMin, std::move(designMin));
+            setText(WindowBox::DomainMax, std::move(designMax));
+            m_untick = true;
             return refuse(std::move(*refusal), std::nullopt);
         }
 
         const DrawInput& m_in;
         FunctionFamily m_family;
         std::array<std::string, 6> m_texts;
-        DrawDecision m_decision;
+        DrawPlan m_plan;
+        /// The parameters tab's restriction is switched off (how depends on whether the plan draws).
+        bool m_untick = false;
         FunctionParams m_params;
         int m_level = 1;
         bool m_ticked = false;
@@ -402,7 +405,7 @@ GraphMenuState graphMenuAfterDraw(int shownScaleLevel)
     return GraphMenuState { true, shownScaleLevel != 1, shownScaleLevel != 3, true };
 }
 
-DrawDecision planDraw(const DrawInput& input) { return DrawPlanner(input).run(); }
+DrawPlan planDraw(const DrawInput& input) { return DrawPlanner(input).run(); }
 
 int digitCount(double value)
 {
@@ -423,9 +426,8 @@ int CheckScale(std::int16_t a, std::int16_t b, std::int16_t c)
     return digitCount(m);
 }
 
-int CheckScale(float a, float b, float c, float d, const DomainState& domain)
+int CheckScale(float a, float c, float d, const DomainState& domain)
 {
-    (void)b;
     if (domain.ownDomainActive)
         return fractionalLevel(std::max(std::fabs(domain.min.value), std::fabs(static_cast<double>(domain.max))));
     if (c == 0)

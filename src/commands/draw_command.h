@@ -1,6 +1,7 @@
 #pragma once
 
-#include "commands/domain_check.h"
+#include "commands/command_outcome.h"
+#include "commands/domain_input.h"
 #include "model/domain.h"
 #include "model/family.h"
 #include "model/family_table.h"
@@ -14,12 +15,12 @@
 
 namespace plotvik {
 
-// The decisions of a function window's draw and zoom commands that need no window: which boxes are
-// checked and in which order, the refusals, the scale level, the domain of the next plot and what the
-// window does after drawing. The window reads its controls into an input, applies the result it gets
-// back (messages, box texts, ticks, shared state) and calls the plot.
+// The decisions of a function window's draw command that need no window: which boxes are checked and in
+// which order, the refusals, the scale level, the domain of the next plot and what the window does after
+// drawing (shared with the zoom and the sweep). The window reads its controls into an input, applies the
+// plan it gets back (messages, box texts, ticks, shared state) and calls the plot.
 
-/// The Graph menu items `mnuGraphClear`, `mnuGraphMinus`, `mnuGraphPlus`, `mnuGraphRedraw`.
+/// The Graph menu's items: clear, zoom out, zoom in, redraw.
 struct GraphMenuState {
     bool clear = false;
     bool minus = false;
@@ -36,50 +37,31 @@ GraphMenuState graphMenuAfterDraw(int shownScaleLevel);
 /// What the window reads for the draw command of the parameters tab.
 struct DrawInput {
     FunctionFamily family = FunctionFamily::Quadratic;
-    /// `text1`, `text2`, `Text3`, `Text4` as typed (boxes the family does not use are empty).
-    std::string text1;
-    std::string text2;
-    std::string text3;
-    std::string text4;
-    /// `chkDF` ticked.
-    bool domainTicked = false;
-    /// `txtDFmin`, `txtDFmax` as typed.
-    std::string domainMinText = "-10";
-    std::string domainMaxText = "10";
-    /// The shared domain state as it stands (from the previous drawing).
-    DomainState domain;
+    /// The parameter boxes a, b, c, d as typed (boxes the family does not use are empty).
+    std::string textA;
+    std::string textB;
+    std::string textC;
+    std::string textD;
+    /// The parameters tab's restriction and the shared domain state (from the previous drawing).
+    DomainInput domain;
 };
 
-enum class DrawAction {
-    /// All three parameter boxes `text1`, `text2`, `Text3` are empty: nothing happens, nothing is shown.
-    Nothing,
-    /// Show the message and stop; the canvas, the properties and the shared state stay as they were.
-    Refuse,
-    /// Show the message (if any) and draw as planned.
-    Draw,
-};
-
-/// The outcome of the draw command. The window applies, in this order: `boxTexts`, `untickDomain`,
-/// `paramD`, the message with `focus`, then, for Draw, the shared state (`ScaleLevel`, the domain
-/// state, `ShownScaleLevel` := scaleLevel), the plot, `after` and `menus`.
-struct DrawDecision {
-    DrawAction action = DrawAction::Nothing;
-    /// Refuse: the refusal. Draw: the domain check's notice (an invalid interval was reset), shown before
-    /// the drawing.
-    std::optional<Message> message;
-    /// The box that gets the focus with the message.
-    std::optional<WindowBox> focus;
-    /// New texts of boxes, in order; a box named twice takes the last text.
-    std::vector<BoxText> boxTexts;
-    /// `chkDF` is unticked (an invalid interval, the logarithm's sign test, the linear-fractional pole).
-    /// Unticking it from code runs its click, which redraws: on Draw the plan already is that unrestricted
-    /// drawing, so the window may untick with its handler blocked; on Refuse the handler's redraw is the
-    /// program's usual way back to an unrestricted graph.
-    bool untickDomain = false;
+/// The plan of the draw command. The window sets `paramD`, applies `outcome`, then, when it is accepted,
+/// the shared state (`ScaleLevel`, the domain state, `ShownScaleLevel` := scaleLevel), the plot, `after`
+/// and `menus`.
+struct DrawPlan {
+    /// All three parameter boxes a, b, c empty: not accepted and empty, nothing happens. A refusal: the
+    /// message; the canvas, the properties and the shared state stay as they were. Accepted: the domain
+    /// check's notice (an invalid interval was reset), shown before the drawing.
+    ///
+    /// The parameters tab's restriction is unticked after an invalid interval, the logarithm's sign test
+    /// and the linear-fractional pole: quietly when the plan draws (it already is that unrestricted
+    /// drawing), by its click after a refusal.
+    CommandOutcome outcome;
     /// The linear-fractional window keeps the d it read in the shared `ParamD`, also when it refuses later.
     std::optional<float> paramD;
 
-    // Draw only:
+    // Accepted only:
     /// The parameters for the plot (b and c rounded to whole numbers, ties to even; unused ones 0).
     FunctionParams params;
     /// `ScaleLevel` for the plot (the linear and linear-fractional windows may give a level above 4).
@@ -92,91 +74,21 @@ struct DrawDecision {
     GraphMenuState menus;
 };
 
-/// The draw command (`Command2` "počitej", `mnuGraphRedraw`) of the family's window on the parameters
-/// tab: the checks in the family's order, the scale level, the domain check `CheckOwnDf` and the
-/// linear-fractional `GrantedDf`. A box text that cannot be read as a number, an open end "n" / "-n"
-/// outside the linear window, or both ends open at once is refused rather than guessed. Every refusal of
-/// the domain check (wrong-side open end, root minimum below 0) stops the command with the previous
-/// domain kept, so nothing is drawn on a domain the user did not type.
-DrawDecision planDraw(const DrawInput& input);
-
-/// Zoom direction of `ScaleGraf`.
-enum class ZoomStyle { In = 1, Out = 2 };
-
-/// What the window reads for `ScaleGraf`.
-struct ZoomInput {
-    FunctionFamily family = FunctionFamily::Quadratic;
-    ZoomStyle style = ZoomStyle::In;
-    int shownScaleLevel = 1;
-    /// Index 0..2 of the ticked scale option `meritko`; -1 when none is ticked.
-    int tickedScaleOption = 0;
-    /// The tab strip is hidden: the window shows its function list.
-    bool multiFunctionMode = false;
-    /// The properties tab (tab 2) is selected.
-    bool propertiesTab = false;
-    /// Parameter texts: `text1`, `text2`, `Text3` on tab 1; the sweep values `Text5`, `Text6`, `Text7` on tab 2.
-    std::string textA;
-    std::string textB;
-    std::string textC;
-    /// `chkDF` (tab 1) or `chkDfP` (tab 2) ticked, and that tab's domain ends as typed.
-    bool domainTicked = false;
-    std::string domainMinText = "-10";
-    std::string domainMaxText = "10";
-    /// The window's parameters as last read (`ParamA`, `ParamB`, `ParamC`) and the shared `ParamD`.
-    FunctionParams current;
-    /// The shared domain state as it stands.
-    DomainState domain;
-};
-
-enum class ZoomAction {
-    /// Multi-function mode outside the linear and linear-fractional windows: nothing happens.
-    Nothing,
-    /// A domain end was refused: show the message; nothing changes (no option, level or menu change).
-    Refuse,
-    /// Tick the option (if any), set the level and the menus, then properties and plot.
-    Draw,
-};
-
-struct ZoomPlan {
-    ZoomAction action = ZoomAction::Nothing;
-    std::optional<Message> message;
-    std::optional<WindowBox> focus;
-    /// The scale option to tick first (its click redraws the list, which the plot then replaces);
-    /// nullopt: the options stay as they are.
-    std::optional<int> tickScaleOption;
-    /// `ShownScaleLevel` afterwards (1..3; unchanged in multi-function mode). It already counts the
-    /// click of option 0, which resets `ShownScaleLevel` to 1 before the zoom steps it.
-    int shownScaleLevel = 1;
-    /// False in multi-function mode, where the zoom only redraws.
-    bool updateMenus = false;
-    /// "Z&menšit" (`mnuGraphMinus`) and "&Zvětšit" (`mnuGraphPlus`) enabled.
-    bool minusEnabled = false;
-    bool plusEnabled = true;
-    /// The parameters for properties and plot; they also become the window's `ParamA`..`ParamC`.
-    FunctionParams params;
-    /// The domain for properties and plot (`ownDomainActive` is left as it was).
-    DomainState domain;
-    int unitsAcross = 20;
-    AfterDrawing after;
-};
-
-/// `ScaleGraf`(style): zoom between levels 1 and 3 of the zoom table (±10, ±100, ±1000; ±2, ±5, ±10 for
-/// the power, exponential, logarithm and root windows), with a ticked domain read from the current tab's
-/// boxes. A level above 3 (a wide linear drawing) zooms as from level 3.
-ZoomPlan planZoom(const ZoomInput& input);
-
-/// The domain shown at a zoom level 1..3: ±10, ±100, ±1000, or ±2, ±5, ±10 for the power,
-/// exponential, logarithm and root families; nullopt for other levels.
-std::optional<DefaultDomain> zoomDomain(FunctionFamily family, int level);
+/// The draw command ("počitej", "Pře&kreslit") of the family's window on the parameters tab: the checks in the family's
+/// order, the scale level, the domain check `CheckOwnDf` and the linear-fractional `GrantedDf`. A box text that cannot
+/// be read as a number, an open end "n" / "-n" outside the linear window, or both ends open at once is refused rather
+/// than guessed. Every refusal of the domain check (wrong-side open end, root minimum below 0) stops the command with
+/// the previous domain kept, so nothing is drawn on a domain the user did not type.
+DrawPlan planDraw(const DrawInput& input);
 
 /// `CheckScale`(a, b, c) of every window but the linear-fractional one: the number of digits of the
 /// largest of |a|, |b|, |c| (0 gives 1).
 int CheckScale(std::int16_t a, std::int16_t b, std::int16_t c);
 
-/// The linear-fractional `CheckScale`(a, b, c, d): m is the larger of |DomainMin| and |DomainMax| while
+/// The linear-fractional `CheckScale`(a, c, d): m is the larger of |DomainMin| and |DomainMax| while
 /// a restriction is in force, else the larger of |-d/c| and |-a/c|; level 1, 2 from m >= 6, 3 from
 /// m >= 60. With c = 0 (no function of the family) and no restriction the level is 1.
-int CheckScale(float a, float b, float c, float d, const DomainState& domain);
+int CheckScale(float a, float c, float d, const DomainState& domain);
 
 /// The number of digits of |trunc(value)| (0 and fractions give 1); a value that is not finite gives 1.
 int digitCount(double value);

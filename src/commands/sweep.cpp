@@ -15,8 +15,6 @@ using namespace detail;
 
 namespace {
 
-    constexpr std::size_t rowIndex(SweepParameter parameter) { return static_cast<std::size_t>(parameter); }
-
     bool countsTenths(FunctionFamily family)
     {
         return family == FunctionFamily::Exponential || family == FunctionFamily::Logarithmic;
@@ -26,23 +24,23 @@ namespace {
 
 WindowBox sweepValueBox(SweepParameter parameter)
 {
-    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::Text5, WindowBox::Text6,
-        WindowBox::Text7, WindowBox::Text8 };
-    return kBoxes[rowIndex(parameter)];
+    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::SweepValueA, WindowBox::SweepValueB,
+        WindowBox::SweepValueC, WindowBox::SweepValueD };
+    return kBoxes[sweepRowIndex(parameter)];
 }
 
 WindowBox sweepMinBox(SweepParameter parameter)
 {
-    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::AMin, WindowBox::BMin, WindowBox::CMin,
-        WindowBox::DMin };
-    return kBoxes[rowIndex(parameter)];
+    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::SweepMinA, WindowBox::SweepMinB,
+        WindowBox::SweepMinC, WindowBox::SweepMinD };
+    return kBoxes[sweepRowIndex(parameter)];
 }
 
 WindowBox sweepMaxBox(SweepParameter parameter)
 {
-    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::AMax, WindowBox::BMax, WindowBox::CMax,
-        WindowBox::DMax };
-    return kBoxes[rowIndex(parameter)];
+    static constexpr std::array<WindowBox, kSweepRowCount> kBoxes { WindowBox::SweepMaxA, WindowBox::SweepMaxB,
+        WindowBox::SweepMaxC, WindowBox::SweepMaxD };
+    return kBoxes[sweepRowIndex(parameter)];
 }
 
 bool sliderCountsTenths(FunctionFamily family, SweepParameter parameter)
@@ -107,98 +105,6 @@ int sliderBound(FunctionFamily family, const FunctionParams& params)
     if (!(bound >= smallest))
         bound = fallback;
     return sliderInt(bound);
-}
-
-TransferPlan TransferSettings(const TransferInput& input)
-{
-    const FunctionFamily family = input.family;
-    const bool tenths = countsTenths(family);
-    TransferPlan plan;
-    const std::array<const std::string*, kSweepRowCount> texts { &input.text1, &input.text2, &input.text3,
-        &input.text4 };
-    std::array<double, kSweepRowCount> values {};
-    for (std::size_t i = 0; i < rowCount(family); ++i) {
-        const double leading = leadingNumber(*texts[i]);
-        values[i] = std::isfinite(leading) ? leading : 0.0;
-        std::string text = i == 0 && tenths ? input.text1 : formatDouble(values[i]);
-        plan.boxTexts.push_back(BoxText { sweepValueBox(kRows[i]), std::move(text) });
-    }
-
-    if (family == FunctionFamily::Quadratic) {
-        const std::optional<std::int16_t> a = toWholeParameter(values[0]);
-        const std::optional<std::int16_t> b = toWholeParameter(values[1]);
-        const std::optional<std::int16_t> c = toWholeParameter(values[2]);
-        if (a && b && c)
-            plan.restrictedRange = RestrictedRangeRequest { *a, *b, *c, input.domainMinText, input.domainMaxText };
-    }
-
-    plan.bound = sliderBound(family, input.params);
-    for (std::size_t i = 0; i < rowCount(family); ++i) {
-        SliderSetting slider { -plan.bound, plan.bound, sliderInt(values[i]) };
-        if (i == 0 && tenths) {
-            slider.min = 1;
-            slider.value = sliderInt(10.0 * input.params.a);
-        }
-        slider.value = std::clamp(slider.value, slider.min, slider.max);
-        plan.sliders[i] = slider;
-    }
-
-    plan.tickProperties = input.parametersDomainTicked;
-    if (input.parametersDomainTicked) {
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, input.parametersDomainMinText });
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMaxP, input.parametersDomainMaxText });
-        plan.domainInfo = analysis::intervalText(input.parametersDomainMinText, input.parametersDomainMaxText);
-    } else {
-        plan.domainInfo = "IR";
-        if (tenths) {
-            plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, std::string(kDesignEnds.min) });
-            plan.boxTexts.push_back(BoxText { WindowBox::DfMaxP, std::string(kDesignEnds.max) });
-        }
-    }
-    return plan;
-}
-
-SliderStepPlan planSliderStep(const SliderStepInput& input)
-{
-    const FunctionFamily family = input.family;
-    const bool tenths = sliderCountsTenths(family, input.slider);
-    SliderStepPlan plan;
-    plan.unitsAcross = unitsAcross(family);
-    plan.after = afterDrawing(family);
-    plan.scaleLevel = input.scaleLevel;
-    plan.domain = input.domain;
-    plan.fast = input.dragging && fastSlider(family, input.slider);
-    if (tenths && input.value == 0) {
-        // No base of 0: the slider goes back to one tenth, and that step draws.
-        plan.action = SliderAction::SetSlider;
-        plan.setSliderValue = 1;
-        return plan;
-    }
-
-    std::array<std::string, kSweepRowCount> values { input.textA, input.textB, input.textC, input.textD };
-    const std::size_t moved = rowIndex(input.slider);
-    values[moved] = sliderText(tenths, input.value);
-    const std::optional<FunctionParams> params = readParams(family, values).params;
-    // A value that makes no function of the family is skipped: the graph stays at the last one that did.
-    if (!params || checkFamilyParameters(family, *params))
-        return plan;
-
-    plan.valueText = BoxText { sweepValueBox(input.slider), values[moved] };
-    const int level = checkScale(family, *params, input.domain);
-    PropertiesDomainCheckResult check = CheckOwnDf(domainCheckInput(
-        family, level, values, input.domainTicked, input.domainMinText, input.domainMaxText, input.domain));
-    if (!check.accepted) {
-        plan.action = SliderAction::Refuse;
-        plan.domainCheck = std::move(check);
-        return plan;
-    }
-    plan.action = SliderAction::Draw;
-    plan.params = *params;
-    plan.domain = check.domain;
-    plan.scaleLevel = checkScale(family, *params, check.domain);
-    plan.properties.params = *params;
-    plan.domainCheck = std::move(check);
-    return plan;
 }
 
 } // namespace plotvik

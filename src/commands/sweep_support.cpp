@@ -73,13 +73,12 @@ ParamsRead readParams(FunctionFamily family, const std::array<std::string, kSwee
 int checkScale(FunctionFamily family, const FunctionParams& p, const DomainState& domain)
 {
     if (family == FunctionFamily::LinearFractional)
-        return CheckScale(p.a, static_cast<float>(p.b), static_cast<float>(p.c), p.d, domain);
+        return CheckScale(p.a, static_cast<float>(p.c), p.d, domain);
     return CheckScale(clampedWhole(p.a), p.b, p.c);
 }
 
-PropertiesDomainCheckInput domainCheckInput(FunctionFamily family, int level,
-    const std::array<std::string, kSweepRowCount>& values, bool ticked, const std::string& minText,
-    const std::string& maxText, const DomainState& domain)
+PropertiesDomainCheckInput domainCheckInput(
+    FunctionFamily family, int level, const std::array<std::string, kSweepRowCount>& values, const DomainInput& domain)
 {
     PropertiesDomainCheckInput check;
     check.family = family;
@@ -88,9 +87,6 @@ PropertiesDomainCheckInput domainCheckInput(FunctionFamily family, int level,
     check.textB = values[1];
     check.textC = values[2];
     check.textD = values[3];
-    check.domainTicked = ticked;
-    check.domainMinText = minText;
-    check.domainMaxText = maxText;
     check.domain = domain;
     return check;
 }

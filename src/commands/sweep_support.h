@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commands/domain_check_command.h"
+#include "commands/domain_input.h"
 #include "commands/draw_command.h"
 #include "commands/sweep.h"
 #include "model/domain.h"
@@ -39,8 +41,7 @@ ParamsRead readParams(FunctionFamily family, const std::array<std::string, kSwee
 /// `CheckScale` as the family's window has it.
 int checkScale(FunctionFamily family, const FunctionParams& p, const DomainState& domain);
 
-PropertiesDomainCheckInput domainCheckInput(FunctionFamily family, int level,
-    const std::array<std::string, kSweepRowCount>& values, bool ticked, const std::string& minText,
-    const std::string& maxText, const DomainState& domain);
+PropertiesDomainCheckInput domainCheckInput(
+    FunctionFamily family, int level, const std::array<std::string, kSweepRowCount>& values, const DomainInput& domain);
 
 } // namespace plotvik::detail

@@ -1,4 +1,4 @@
-#include "commands/draw_command.h"
+#include "commands/zoom_command.h"
 
 #include "commands/command_support.h"
 #include "model/domain_rules.h"
@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-
-// The zoom command `ScaleGraf`: the draw command's sibling that steps the scale level.
 
 namespace plotvik {
 
@@ -37,6 +35,31 @@ namespace {
         return v;
     }
 
+    /// The scale option the zoom ticks on the way (nullopt: none beyond the ends) and the level 1..3 it
+    /// ends at.
+    struct ZoomStep {
+        std::optional<int> tick;
+        int level = 1;
+    };
+
+    ZoomStep zoomStep(const ZoomInput& input)
+    {
+        const int k = input.tickedScaleOption;
+        const int next = input.style == ZoomStyle::In ? k + 1 : k - 1;
+        ZoomStep step;
+        if (next >= 0 && next <= 2)
+            step.tick = next;
+        // A level above 3 comes from a wide linear drawing; the zoom works within levels 1..3.
+        step.level = std::clamp(input.shownScaleLevel, 1, 3);
+        if (step.tick == 0)
+            step.level = 1; // the click of option 0 resets the shown level
+        if (input.style == ZoomStyle::In && step.level <= 2)
+            ++step.level;
+        if (input.style == ZoomStyle::Out && step.level > 1)
+            --step.level;
+        return step;
+    }
+
 } // namespace
 
 std::optional<DefaultDomain> zoomDomain(FunctionFamily family, int level)
@@ -55,22 +78,24 @@ ZoomPlan planZoom(const ZoomInput& input)
     ZoomPlan plan;
     plan.unitsAcross = unitsAcross(family);
     if (input.multiFunctionMode) {
-        if (!facts.zoomRedrawsInListMode)
+        // The list windows of these two families redraw the single function at the level it has.
+        if (!facts.zoomRedrawsInListMode) {
+            plan.outcome.accepted = false;
             return plan;
-        plan.action = ZoomAction::Draw;
+        }
         plan.shownScaleLevel = input.shownScaleLevel;
         plan.params = input.current;
-        plan.domain = input.domain;
+        plan.domain = input.domain.state;
         plan.after = afterZoom(family, input.current.a);
         return plan;
     }
 
     // Everything is read before anything changes, so a refusal leaves the window as it was.
-    const WindowBox boxA = input.propertiesTab ? WindowBox::Text5 : WindowBox::Text1;
-    const WindowBox boxB = input.propertiesTab ? WindowBox::Text6 : WindowBox::Text2;
-    const WindowBox boxC = input.propertiesTab ? WindowBox::Text7 : WindowBox::Text3;
-    const WindowBox boxMin = input.propertiesTab ? WindowBox::DfMinP : WindowBox::DfMin;
-    const WindowBox boxMax = input.propertiesTab ? WindowBox::DfMaxP : WindowBox::DfMax;
+    const WindowBox boxA = input.propertiesTab ? WindowBox::SweepValueA : WindowBox::ParameterA;
+    const WindowBox boxB = input.propertiesTab ? WindowBox::SweepValueB : WindowBox::ParameterB;
+    const WindowBox boxC = input.propertiesTab ? WindowBox::SweepValueC : WindowBox::ParameterC;
+    const WindowBox boxMin = input.propertiesTab ? WindowBox::PropertiesDomainMin : WindowBox::DomainMin;
+    const WindowBox boxMax = input.propertiesTab ? WindowBox::PropertiesDomainMax : WindowBox::DomainMax;
     std::optional<Message> refusal;
     std::optional<WindowBox> focus;
     const std::optional<double> a = zoomParameter(input.textA, boxA, refusal, focus);
@@ -87,26 +112,14 @@ ZoomPlan planZoom(const ZoomInput& input)
         focus = boxC;
     }
 
-    const int k = input.tickedScaleOption;
-    const int next = input.style == ZoomStyle::In ? k + 1 : k - 1;
-    std::optional<int> tick;
-    if (next >= 0 && next <= 2)
-        tick = next;
-    // A level above 3 comes from a wide linear drawing; the zoom works within levels 1..3.
-    int level = std::clamp(input.shownScaleLevel, 1, 3);
-    if (tick == 0)
-        level = 1; // the click of option 0 resets the shown level
-    if (input.style == ZoomStyle::In && level <= 2)
-        ++level;
-    if (input.style == ZoomStyle::Out && level > 1)
-        --level;
-
+    const auto [tick, level] = zoomStep(input);
     const DefaultDomain range = *zoomDomain(family, level);
-    DomainState domain = input.domain;
+    DomainState domain = input.domain.state;
     domain.min = numberEnd(range.min);
     domain.max = range.max;
-    if (!refusal && input.domainTicked) {
-        EndsRead ends = readEnds(facts.openEnds.zoom, range, input.domainMinText, input.domainMaxText, boxMin, boxMax);
+    if (!refusal && input.domain.ticked) {
+        EndsRead ends
+            = readEnds(facts.openEnds.zoom, range, input.domain.minText, input.domain.maxText, boxMin, boxMax);
         if (ends.refusal) {
             refusal = std::move(ends.refusal);
             focus = ends.focus;
@@ -118,16 +131,13 @@ ZoomPlan planZoom(const ZoomInput& input)
         }
     }
     if (refusal) {
-        plan.action = ZoomAction::Refuse;
-        plan.message = std::move(refusal);
-        plan.focus = focus;
+        plan.outcome.refuse(std::move(*refusal), focus);
         plan.shownScaleLevel = input.shownScaleLevel;
         plan.params = input.current;
-        plan.domain = input.domain;
+        plan.domain = input.domain.state;
         return plan;
     }
 
-    plan.action = ZoomAction::Draw;
     plan.tickScaleOption = tick;
     plan.shownScaleLevel = level;
     plan.updateMenus = true;

@@ -238,7 +238,7 @@ BoxTyping windowBoxTyping(FunctionFamily family, WindowBox box)
 {
     const bool fractional = family == FunctionFamily::LinearFractional;
     switch (box) {
-    case WindowBox::Text1:
+    case WindowBox::ParameterA:
         switch (family) {
         case FunctionFamily::Quadratic:
             return { BoxKind::ParameterReplacingMinus, 4 };
@@ -253,39 +253,39 @@ BoxTyping windowBoxTyping(FunctionFamily family, WindowBox box)
             return { BoxKind::FirstPointToComma, 3 };
         }
         break;
-    case WindowBox::Text2:
+    case WindowBox::ParameterB:
         if (family == FunctionFamily::Quadratic)
             return { BoxKind::ParameterReplacingMinus, 4 };
         if (family == FunctionFamily::Linear || fractional)
             return { BoxKind::FirstCommaToPoint, 3 };
         return { BoxKind::ParameterPrefixingMinus, 4 };
-    case WindowBox::Text3:
+    case WindowBox::ParameterC:
         if (family == FunctionFamily::Quadratic)
             return { BoxKind::ParameterReplacingMinus, 4 };
         return { BoxKind::ParameterPrefixingMinus, kNoLengthLimit };
-    case WindowBox::Text4:
+    case WindowBox::ParameterD:
         if (fractional)
             return { BoxKind::ParameterPrefixingMinus, kNoLengthLimit };
         return {};
-    case WindowBox::AMin:
-    case WindowBox::AMax:
-    case WindowBox::BMin:
-    case WindowBox::BMax:
-    case WindowBox::CMin:
-    case WindowBox::CMax:
+    case WindowBox::SweepMinA:
+    case WindowBox::SweepMaxA:
+    case WindowBox::SweepMinB:
+    case WindowBox::SweepMaxB:
+    case WindowBox::SweepMinC:
+    case WindowBox::SweepMaxC:
         return { BoxKind::ParameterReplacingMinus, 5 };
-    case WindowBox::DMin:
-    case WindowBox::DMax:
-    case WindowBox::Text8:
+    case WindowBox::SweepMinD:
+    case WindowBox::SweepMaxD:
+    case WindowBox::SweepValueD:
         return {};
-    case WindowBox::Text5:
-    case WindowBox::Text6:
-    case WindowBox::Text7:
+    case WindowBox::SweepValueA:
+    case WindowBox::SweepValueB:
+    case WindowBox::SweepValueC:
         return { BoxKind::ParameterPrefixingMinus, 5 };
-    case WindowBox::DfMin:
-    case WindowBox::DfMax:
-    case WindowBox::DfMinP:
-    case WindowBox::DfMaxP:
+    case WindowBox::DomainMin:
+    case WindowBox::DomainMax:
+    case WindowBox::PropertiesDomainMin:
+    case WindowBox::PropertiesDomainMax:
         return { BoxKind::DomainEnd, 5 };
     }
     return {};
@@ -294,14 +294,14 @@ BoxTyping windowBoxTyping(FunctionFamily family, WindowBox box)
 BoxTyping dialogBoxTyping(DialogBox box)
 {
     switch (box) {
-    case DialogBox::Text1:
+    case DialogBox::ParameterA:
         return { BoxKind::DialogFirst, kNoLengthLimit };
-    case DialogBox::Text2:
-    case DialogBox::Text3:
-    case DialogBox::Text4:
+    case DialogBox::ParameterB:
+    case DialogBox::ParameterC:
+    case DialogBox::ParameterD:
         return { BoxKind::ParameterReplacingMinus, kNoLengthLimit };
-    case DialogBox::DfMinP:
-    case DialogBox::DfMaxP:
+    case DialogBox::DomainMin:
+    case DialogBox::DomainMax:
         return { BoxKind::DomainEnd, 5 };
     }
     return {};

@@ -23,11 +23,11 @@ enum class BoxKind {
     ParameterReplacingMinus,
     /// Parameter box where "-" puts a "-" in front of the text (sweep values, the minor parameters).
     ParameterPrefixingMinus,
-    /// First parameter where a typed "," becomes "." (linear and linear-fractional `text1`, `text2`).
+    /// First parameter where a typed "," becomes "." (the linear and linear-fractional a and b).
     FirstCommaToPoint,
-    /// First parameter where "." is kept (power and root `text1`).
+    /// First parameter where "." is kept (the power and root index).
     FirstPointKept,
-    /// First parameter where a typed "." becomes "," (exponential and logarithm `text1`).
+    /// First parameter where a typed "." becomes "," (the exponential and logarithm base).
     FirstPointToComma,
     /// The dialogs' first parameter: as FirstPointToComma, but the filter leaves the length limit alone.
     DialogFirst,
@@ -40,38 +40,38 @@ enum class BoxKind {
 /// Length limit value meaning "no limit", as the text boxes of the platform spell it.
 inline constexpr int kNoLengthLimit = 0;
 
-/// The boxes of a function window, by their object names.
+/// The number boxes of a function window, by what they hold. The program gives each its control.
 enum class WindowBox {
-    Text1, ///< `text1`, first parameter
-    Text2, ///< `text2`
-    Text3, ///< `Text3`
-    Text4, ///< `Text4`, the linear-fractional d
-    AMin, ///< `txtAmin`, sweep range
-    AMax, ///< `txtAmax`
-    BMin, ///< `txtBmin`
-    BMax, ///< `txtBmax`
-    CMin, ///< `txtCmin`
-    CMax, ///< `txtCmax`
-    DMin, ///< `txtDmin` (linear-fractional)
-    DMax, ///< `txtDmax` (linear-fractional)
-    Text5, ///< `Text5`, sweep value of a
-    Text6, ///< `Text6`, sweep value of b
-    Text7, ///< `Text7`, sweep value of c
-    Text8, ///< `Text8`, sweep value of d (linear-fractional)
-    DfMin, ///< `txtDFmin`, domain minimum on the parameters tab
-    DfMax, ///< `txtDFmax`, domain maximum on the parameters tab
-    DfMinP, ///< `txtDFminP`, domain minimum on the properties tab
-    DfMaxP, ///< `txtDfMaxP`, domain maximum on the properties tab
+    ParameterA, ///< first parameter of the parameters tab (a; n for the power and root)
+    ParameterB, ///< second parameter (b)
+    ParameterC, ///< third parameter (c)
+    ParameterD, ///< fourth parameter (d, linear-fractional)
+    SweepMinA, ///< lower end of the sweep range of a
+    SweepMaxA, ///< upper end of the sweep range of a
+    SweepMinB,
+    SweepMaxB,
+    SweepMinC,
+    SweepMaxC,
+    SweepMinD, ///< (linear-fractional)
+    SweepMaxD, ///< (linear-fractional)
+    SweepValueA, ///< the sweep's value of a on the properties tab
+    SweepValueB,
+    SweepValueC,
+    SweepValueD, ///< (linear-fractional)
+    DomainMin, ///< lower end of the domain restriction on the parameters tab
+    DomainMax, ///< upper end of the domain restriction on the parameters tab
+    PropertiesDomainMin, ///< lower end of the domain restriction on the properties tab
+    PropertiesDomainMax, ///< upper end of the domain restriction on the properties tab
 };
 
-/// The boxes of the add and edit dialogs, by their object names.
+/// The number boxes of the add and edit dialogs, by what they hold.
 enum class DialogBox {
-    Text1, ///< `text1`
-    Text2, ///< `text2`
-    Text3, ///< `text3`
-    Text4, ///< `Text4`
-    DfMinP, ///< `txtDFminP`
-    DfMaxP, ///< `txtDfMaxP`
+    ParameterA,
+    ParameterB,
+    ParameterC,
+    ParameterD,
+    DomainMin,
+    DomainMax,
 };
 
 /// A box's filter and the length limit it has before the first key press (kNoLengthLimit for none).
@@ -81,7 +81,7 @@ struct BoxTyping {
 };
 
 /// Filter and design length limit of a function window's box. A box the family's window does not have
-/// (e.g. `Text4` outside the linear-fractional window) is Unfiltered without a limit.
+/// (e.g. ParameterD outside the linear-fractional window) is Unfiltered without a limit.
 BoxTyping windowBoxTyping(FunctionFamily family, WindowBox box);
 
 /// Filter and design length limit of an add or edit dialog's box (the same for every family).
@@ -119,8 +119,8 @@ struct KeyFilterResult {
 /// characters (",25" -> "0,25", ",255" -> "0,25"). Other texts come back unchanged.
 std::string repairLeadingComma(std::string_view text);
 
-/// The repair applied to a box (the first step of every filter, and what `text1` / `text2` do when they
-/// lose the focus): when the text changes, the caret goes to the end and the selection is cleared.
+/// The repair applied to a box (the first step of every filter, and what the first two parameter boxes do
+/// when they lose the focus): when the text changes, the caret goes to the end and the selection is cleared.
 TextBoxState repairLeadingComma(const TextBoxState& box);
 
 /// The key filter of a box of `kind` for the typed character `key`. Unfiltered boxes pass every key
@@ -145,7 +145,7 @@ enum class NumberKind {
     /// Whole numbers: parameter boxes of the linear, quadratic, power, root and linear-fractional
     /// families and every sweep range box.
     Whole,
-    /// Decimals with one ",": the exponential and logarithm `text1` and every domain box.
+    /// Decimals with one ",": the exponential and logarithm base and every domain box.
     Decimal,
 };
 

@@ -590,6 +590,43 @@ private slots:
         QVERIFY(!state().domain.ownDomainActive);
     }
 
+    void propertiesTabExplainsItsReturnBeforeTheRedraw()
+    {
+        const auto window = m_fixture->open(FunctionFamily::Quadratic);
+        typeParameters(*window, QStringLiteral("1"), QStringLiteral("2,5"), QStringLiteral("3"));
+        restrictDomain(*window, QStringLiteral("5"), QStringLiteral("1"));
+        messages().messages.clear();
+        window->selectTab(1);
+        // The switch's own reason comes first; the untick's click then redraws the parameters tab, whose
+        // draw command refuses b.
+        QCOMPARE(m_fixture->messageTexts(),
+            kInvalidInterval
+                + QStringLiteral("\nČíslo nemůže obsahovat žádná desetinná místa\r\nZměňte prosím číslo: 2,5"));
+        QCOMPARE(window->currentTab(), 0);
+        QVERIFY(!child<QCheckBox>(*window, "chkDF")->isChecked());
+        QCOMPARE(text(*window, "txtDFmin"), QStringLiteral("-10"));
+        QCOMPARE(text(*window, "txtDFminP"), QStringLiteral("5"));
+    }
+
+    void sweepUpdateExplainsItsStopBeforeTheRedraw()
+    {
+        const auto window = m_fixture->open(FunctionFamily::Quadratic);
+        typeDrawable(*window, FunctionFamily::Quadratic);
+        window->selectTab(1);
+        child<QCheckBox>(*window, "chkDfP")->click();
+        edit(*window, "txtDFminP")->setText(QStringLiteral("5"));
+        edit(*window, "txtDfMaxP")->setText(QStringLiteral("1"));
+        edit(*window, "Text5")->setText(QStringLiteral("0"));
+        messages().messages.clear();
+        child<QPushButton>(*window, "cmdUpdateData_2")->click();
+        // The stop is explained first; the unticked restriction's own update then refuses a = 0.
+        QCOMPARE(messages().messages.size(), std::size_t { 2 });
+        QCOMPARE(QString::fromStdString(messages().messages[0].text), kInvalidInterval);
+        QVERIFY(QString::fromStdString(messages().messages[1].text)
+                    .startsWith(QStringLiteral("Nelze vykreslit funkci, protože parametr a se nemůže rovnat nule.")));
+        QVERIFY(!child<QCheckBox>(*window, "chkDfP")->isChecked());
+    }
+
     // ---- focus ----------------------------------------------------------------------------------
 
     void newWindowWaitsInItsFirstBox()

@@ -156,13 +156,14 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("after");
-        QTest::newRow("sweep value prefixes") << FunctionFamily::Quadratic << static_cast<int>(WindowBox::Text5) << "7-"
-                                              << "-7";
+        QTest::newRow("sweep value prefixes")
+            << FunctionFamily::Quadratic << static_cast<int>(WindowBox::SweepValueA) << "7-"
+            << "-7";
         QTest::newRow("sweep range replaces, five characters")
-            << FunctionFamily::Power << static_cast<int>(WindowBox::AMin) << "123456-"
+            << FunctionFamily::Power << static_cast<int>(WindowBox::SweepMinA) << "123456-"
             << "-";
         QTest::newRow("d sweep value is free")
-            << FunctionFamily::LinearFractional << static_cast<int>(WindowBox::Text8) << "a-1"
+            << FunctionFamily::LinearFractional << static_cast<int>(WindowBox::SweepValueD) << "a-1"
             << "a-1";
     }
 

@@ -16,10 +16,10 @@ namespace {
     constexpr int kBlink = 150;
     constexpr int kFractionalBlink = 1000;
 
-    constexpr ParameterBox kBoxA { WindowBox::Text1, "par_0", parameterA };
+    constexpr ParameterBox kBoxA { WindowBox::ParameterA, "par_0", parameterA };
     /// Every window has `text2` and `Text3`, disabled where the family does not use B or C.
-    constexpr ParameterBox kBoxB { WindowBox::Text2, "par_1", parameterB };
-    constexpr ParameterBox kBoxC { WindowBox::Text3, "par_6", parameterC };
+    constexpr ParameterBox kBoxB { WindowBox::ParameterB, "par_1", parameterB };
+    constexpr ParameterBox kBoxC { WindowBox::ParameterC, "par_6", parameterC };
 
     const std::array<FamilyTraits, kFamilyCount> kTraits { {
         {
@@ -62,7 +62,8 @@ namespace {
             .tabCaption = powerTab,
             .tabTooltip = powerTabTip,
             .propertiesTooltip = powerPropertiesTip,
-            .parameters = { ParameterBox { WindowBox::Text1, "par_0", parameterSmallN }, kBoxB, kBoxC, std::nullopt },
+            .parameters
+            = { ParameterBox { WindowBox::ParameterA, "par_0", parameterSmallN }, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = powerFormPanel,
             .generalFormCaption = powerFormCaption,
             .equationStyle = EquationStyle::TypedExponent,
@@ -113,7 +114,8 @@ namespace {
             .tabCaption = rootTab,
             .tabTooltip = rootTabTip,
             .propertiesTooltip = rootPropertiesTip,
-            .parameters = { ParameterBox { WindowBox::Text1, "par_0", parameterCapitalN }, kBoxB, kBoxC, std::nullopt },
+            .parameters
+            = { ParameterBox { WindowBox::ParameterA, "par_0", parameterCapitalN }, kBoxB, kBoxC, std::nullopt },
             .generalFormPanel = rootForm,
             .generalFormCaption = rootForm,
             .equationStyle = EquationStyle::Plain,
@@ -130,7 +132,7 @@ namespace {
             .tabCaption = fractionalTab,
             .tabTooltip = fractionalTabTip,
             .propertiesTooltip = fractionalPropertiesTip,
-            .parameters = { kBoxA, kBoxB, kBoxC, ParameterBox { WindowBox::Text4, "par_7", parameterD } },
+            .parameters = { kBoxA, kBoxB, kBoxC, ParameterBox { WindowBox::ParameterD, "par_7", parameterD } },
             .generalFormPanel = fractionalForm,
             .generalFormCaption = fractionalForm,
             .equationStyle = EquationStyle::Plain,

@@ -305,7 +305,7 @@ void FunctionWindow::showEvent(QShowEvent* event)
     // The tab strip comes first in the focus chain; a new window waits for its first parameter instead,
     // so the first key the user types is not lost on the tabs.
     m_focusPlaced = true;
-    if (QLineEdit* first = box(WindowBox::Text1))
+    if (QLineEdit* first = box(WindowBox::ParameterA))
         first->setFocus(Qt::OtherFocusReason);
 }
 
@@ -415,7 +415,7 @@ void FunctionWindow::objNameLogarithm()
 {
     // The equation's first eight characters are " y = log"; the base follows as typed.
     const QString title = m_frameCaption + QStringLiteral(" : [") + m_equation->text().left(8) + QStringLiteral("(")
-        + boxText(WindowBox::Text1) + QStringLiteral(")") + QStringLiteral(" X ]");
+        + boxText(WindowBox::ParameterA) + QStringLiteral(")") + QStringLiteral(" X ]");
     m_shell.panels.setStatusPanel(4, title);
     setWindowTitle(title);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "commands/command_outcome.h"
+#include "commands/domain_check_command.h"
+#include "commands/domain_input.h"
 #include "commands/draw_command.h"
 #include "commands/sweep.h"
+#include "commands/sweep_update_command.h"
 #include "model/family.h"
 #include "model/message.h"
 #include "model/rich_text.h"
@@ -50,7 +54,8 @@ class RangeBar;
 /// The document window of one family: parameters, graph, properties. One class serves all seven
 /// families; what differs is data: the family's facts from the core's family table (`familyFacts`), its
 /// presentation from the traits (`familyTraits`). The rules of the commands come from the core
-/// (`planDraw`, `planZoom`, `CheckOwnDf`, the typing rules).
+/// (`planDraw`, `planZoom`, `planDomainCheck`, ..., the typing rules); what they ask of the boxes, the
+/// tick boxes and the messages goes through one `applyOutcome`.
 ///
 /// Controls carry the names readers know them by as `objectName`: "text1", "Command2", "graf1", "rov",
 /// "tbsLinear", "TreeView1", ... Elements of a control array are named with their index after an
@@ -103,9 +108,6 @@ public:
     void clearGraph();
     /// `ScaleGraf`: 1 zooms in, 2 zooms out.
     void scaleGraf(int style);
-    /// `CheckScale`: sets `ScaleLevel` from the parameters (the linear-fractional window's form takes d).
-    void checkScale(std::int16_t a, std::int16_t b, std::int16_t c);
-    void checkScale(float a, float b, float c, float d);
     /// `CheckOwnDf` on the selected tab: the ticked restriction of that tab becomes the shared domain, an
     /// unusable interval is refused or reset with its message, and without a restriction the level's
     /// default domain is set.
@@ -116,8 +118,6 @@ public:
     /// The sweep's update command ("A&ktualizovat", `UpdateGraf`): ranges, slider values, the
     /// properties-tab domain, then properties and plot.
     void updateGraf();
-    /// `CompareValues`: true when min < max; otherwise the message is shown and the result is false.
-    bool compareValues(float min, float max);
     /// The sweep slider of a parameter (nullptr for a row the window does not have).
     QSlider* sweepSlider(SweepParameter parameter) const;
     /// `ConvertIndex` on `rov`: the family's raised exponent or lowered base.
@@ -173,8 +173,19 @@ private:
     QWidget* buildPropertiesFrame();
     void buildListPanel();
     void buildMenus();
-    void attachTypingRules();
+
+    // Boxes and command outcomes (function_window_boxes.cpp).
     QLineEdit* addBox(WindowBox box, QWidget* parent);
+    void attachTypingRules();
+    QLineEdit* box(WindowBox box) const;
+    QString boxText(WindowBox box) const;
+    void setBoxText(WindowBox box, const QString& text);
+    /// What every command asks of the boxes, the restrictions' tick boxes and the messages, in the order
+    /// the outcome gives.
+    void applyOutcome(const CommandOutcome& outcome);
+    void showMessages(const CommandOutcome& outcome);
+    /// A tab's restriction as the commands read it: its tick, its end boxes and the shared domain state.
+    DomainInput domainInput(bool propertiesTab) const;
 
     // Placing (function_window.cpp).
     int toPixels(double twips) const;
@@ -188,18 +199,16 @@ private:
     void followSubWindow();
 
     // Commands (function_window_commands.cpp).
-    void applyDrawDecision(const DrawDecision& decision);
+    void applyDrawPlan(const DrawPlan& plan);
     /// Draws with the shared domain state; false when the plot refused (its message has been shown).
     /// `fast` makes the step five times coarser (slider drags).
     bool plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross, bool fast = false);
     void afterDrawing(const AfterDrawing& after);
     void applySlots(const PropertySlots& written);
     void applyDomainCheckSlots(bool restricted);
-    /// The properties tab's domain check: box resets, ticks (their handlers do not run: the caller goes on
-    /// without the restriction), the message, then the domain, the level and the slots.
-    void applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result);
-    /// The parameters tab's domain check, applied the same way.
-    void applyParametersDomainCheck(const DomainCheckResult& result);
+    /// What an accepted domain check of the properties tab sets besides its outcome: the domain, the
+    /// level and the slots.
+    void applyPropertiesDomainCheck(const PropertiesDomainCheckPlan& check);
     void setGraphMenus(bool clear, bool minus, bool plus, bool redraw);
     void onTabChanged(int index);
     void enterParametersTab();
@@ -232,10 +241,6 @@ private:
     void onCanvasMove(QMouseEvent* event);
     void zoomMenu(int style);
     void setDefaultButton(QPushButton* button);
-    void showMessage(const Message& message, std::optional<WindowBox> focus);
-    void setBoxText(WindowBox box, const QString& text);
-    QString boxText(WindowBox box) const;
-    QLineEdit* box(WindowBox box) const;
     void setDomainTicked(bool ticked, bool runHandler);
     void clearReadout();
     bool inMultiFunctionMode() const;

@@ -1,7 +1,7 @@
 // Building the controls and menus of a function window. Every control gets the name readers know it by;
 // what differs between the families comes from the family table and the family's traits.
 
-#include "commands/domain_check.h"
+#include "commands/domain_check_command.h"
 #include "model/family_table.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
@@ -234,14 +234,14 @@ void FunctionWindow::buildParametersPanel()
     m_domainCheck->setObjectName(QStringLiteral("chkDF"));
     domainLayout->addWidget(m_domainCheck, 0, 0, 1, 2);
     domainLayout->addWidget(namedLabel(nullptr, windowText(texts::domainMinimum), domain), 1, 0);
-    domainLayout->addWidget(addBox(WindowBox::DfMin, domain), 1, 1);
+    domainLayout->addWidget(addBox(WindowBox::DomainMin, domain), 1, 1);
     domainLayout->addWidget(namedLabel(nullptr, windowText(texts::domainMaximum), domain), 2, 0);
-    domainLayout->addWidget(addBox(WindowBox::DfMax, domain), 2, 1);
+    domainLayout->addWidget(addBox(WindowBox::DomainMax, domain), 2, 1);
     const auto [designMin, designMax] = designDomainEnds(m_family);
-    box(WindowBox::DfMin)->setText(QString::fromStdString(designMin));
-    box(WindowBox::DfMax)->setText(QString::fromStdString(designMax));
-    box(WindowBox::DfMin)->setEnabled(false);
-    box(WindowBox::DfMax)->setEnabled(false);
+    box(WindowBox::DomainMin)->setText(QString::fromStdString(designMin));
+    box(WindowBox::DomainMax)->setText(QString::fromStdString(designMax));
+    box(WindowBox::DomainMin)->setEnabled(false);
+    box(WindowBox::DomainMax)->setEnabled(false);
     connect(m_domainCheck, &QCheckBox::clicked, this, [this] { onDomainTicked(); });
     layout->addWidget(domain);
 
@@ -303,10 +303,14 @@ QWidget* FunctionWindow::buildSweepFrame()
         WindowBox value;
     };
     static constexpr std::array<SweepRow, 4> kRows { {
-        { "chkParA_0", texts::sweepA, WindowBox::AMin, WindowBox::AMax, "FlatScrollBar1", "par_5", WindowBox::Text5 },
-        { "chkParB_0", texts::sweepB, WindowBox::BMin, WindowBox::BMax, "FlatScrollBar2", "par_4", WindowBox::Text6 },
-        { "chkParC_0", texts::sweepC, WindowBox::CMin, WindowBox::CMax, "FlatScrollBar3", "par_3", WindowBox::Text7 },
-        { "chkParD_0", texts::sweepD, WindowBox::DMin, WindowBox::DMax, "FlatScrollBar4", "par_2", WindowBox::Text8 },
+        { "chkParA_0", texts::sweepA, WindowBox::SweepMinA, WindowBox::SweepMaxA, "FlatScrollBar1", "par_5",
+            WindowBox::SweepValueA },
+        { "chkParB_0", texts::sweepB, WindowBox::SweepMinB, WindowBox::SweepMaxB, "FlatScrollBar2", "par_4",
+            WindowBox::SweepValueB },
+        { "chkParC_0", texts::sweepC, WindowBox::SweepMinC, WindowBox::SweepMaxC, "FlatScrollBar3", "par_3",
+            WindowBox::SweepValueC },
+        { "chkParD_0", texts::sweepD, WindowBox::SweepMinD, WindowBox::SweepMaxD, "FlatScrollBar4", "par_2",
+            WindowBox::SweepValueD },
     } };
     static constexpr std::array<const char*, 4> kLabels { texts::parameterA, texts::parameterB, texts::parameterC,
         texts::parameterD };
@@ -423,14 +427,14 @@ QWidget* FunctionWindow::buildRangeFrame()
     m_domainCheckP->setObjectName(QStringLiteral("chkDfP"));
     layout->addWidget(m_domainCheckP, 3, 0, 1, 2);
     layout->addWidget(namedLabel(nullptr, windowText(texts::domainMinimum), frame), 4, 0);
-    layout->addWidget(addBox(WindowBox::DfMinP, frame), 4, 1);
+    layout->addWidget(addBox(WindowBox::PropertiesDomainMin, frame), 4, 1);
     layout->addWidget(namedLabel(nullptr, windowText(texts::domainMaximum), frame), 5, 0);
-    layout->addWidget(addBox(WindowBox::DfMaxP, frame), 5, 1);
+    layout->addWidget(addBox(WindowBox::PropertiesDomainMax, frame), 5, 1);
     const auto [designMin, designMax] = designDomainEnds(m_family);
-    box(WindowBox::DfMinP)->setText(QString::fromStdString(designMin));
-    box(WindowBox::DfMaxP)->setText(QString::fromStdString(designMax));
-    box(WindowBox::DfMinP)->setEnabled(false);
-    box(WindowBox::DfMaxP)->setEnabled(false);
+    box(WindowBox::PropertiesDomainMin)->setText(QString::fromStdString(designMin));
+    box(WindowBox::PropertiesDomainMax)->setText(QString::fromStdString(designMax));
+    box(WindowBox::PropertiesDomainMin)->setEnabled(false);
+    box(WindowBox::PropertiesDomainMax)->setEnabled(false);
     m_updateButtons[2] = button("cmdUpdateData_2", texts::updateButton, nullptr, frame);
     layout->addWidget(m_updateButtons[2], 6, 0, 1, 2, Qt::AlignRight);
     return frame;
@@ -530,29 +534,6 @@ void FunctionWindow::buildListPanel()
     m_scaleOptions[0]->setChecked(true);
     layout->addLayout(options);
     m_listPanel->hide();
-}
-
-QLineEdit* FunctionWindow::addBox(WindowBox which, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(windowBoxObjectName(which));
-    m_boxes.insert(static_cast<int>(which), edit);
-    return edit;
-}
-
-void FunctionWindow::attachTypingRules()
-{
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
-        const auto which = static_cast<WindowBox>(it.key());
-        const BoxTyping typing = windowBoxTyping(m_family, which);
-        NumberBoxFilter::FocusRules rules;
-        // Filtered boxes select their text on the focus; the C sweep minimum keeps the caret where the
-        // click puts it.
-        rules.selectAllOnFocus = typing.kind != BoxKind::Unfiltered && which != WindowBox::CMin;
-        rules.repairOnFocusLoss
-            = which == WindowBox::Text2 || (which == WindowBox::Text1 && m_traits.text1RepairsOnFocusLoss);
-        m_typing->attach(it.value(), typing, rules);
-    }
 }
 
 } // namespace plotvik

@@ -2,7 +2,8 @@
 // domain box. Each reads the controls, asks the core what to do and applies the answer.
 
 #include "analysis/properties.h"
-#include "commands/properties_tab_plan.h"
+#include "commands/properties_tab_command.h"
+#include "commands/zoom_command.h"
 #include "model/number_text.h"
 #include "render/plot.h"
 #include "ui/app_state.h"
@@ -41,30 +42,7 @@ namespace {
 
 } // namespace
 
-// ---- boxes and helpers --------------------------------------------------------------------------
-
-QLineEdit* FunctionWindow::box(WindowBox which) const { return m_boxes.value(static_cast<int>(which), nullptr); }
-
-QString FunctionWindow::boxText(WindowBox which) const
-{
-    const QLineEdit* edit = box(which);
-    return edit ? edit->text() : QString();
-}
-
-void FunctionWindow::setBoxText(WindowBox which, const QString& text)
-{
-    if (QLineEdit* edit = box(which))
-        edit->setText(text);
-}
-
-void FunctionWindow::showMessage(const Message& message, std::optional<WindowBox> focus)
-{
-    m_messages.show(message, this);
-    if (focus) {
-        if (QLineEdit* edit = box(*focus))
-            edit->setFocus();
-    }
-}
+// ---- helpers ------------------------------------------------------------------------------------
 
 void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
 {
@@ -73,8 +51,8 @@ void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
         onDomainTicked();
         return;
     }
-    box(WindowBox::DfMin)->setEnabled(ticked);
-    box(WindowBox::DfMax)->setEnabled(ticked);
+    box(WindowBox::DomainMin)->setEnabled(ticked);
+    box(WindowBox::DomainMax)->setEnabled(ticked);
 }
 
 bool FunctionWindow::inMultiFunctionMode() const { return m_multi->isChecked(); }
@@ -123,46 +101,35 @@ DrawInput FunctionWindow::parametersTabInput() const
 {
     DrawInput input;
     input.family = m_family;
-    input.text1 = boxText(WindowBox::Text1).toStdString();
-    input.text2 = boxText(WindowBox::Text2).toStdString();
-    input.text3 = boxText(WindowBox::Text3).toStdString();
-    input.text4 = boxText(WindowBox::Text4).toStdString();
-    input.domainTicked = m_domainCheck->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMin).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMax).toStdString();
-    input.domain = m_state.domain;
+    input.textA = boxText(WindowBox::ParameterA).toStdString();
+    input.textB = boxText(WindowBox::ParameterB).toStdString();
+    input.textC = boxText(WindowBox::ParameterC).toStdString();
+    input.textD = boxText(WindowBox::ParameterD).toStdString();
+    input.domain = domainInput(false);
     return input;
 }
 
-void FunctionWindow::drawCommand() { applyDrawDecision(planDraw(parametersTabInput())); }
+void FunctionWindow::drawCommand() { applyDrawPlan(planDraw(parametersTabInput())); }
 
-void FunctionWindow::applyDrawDecision(const DrawDecision& decision)
+void FunctionWindow::applyDrawPlan(const DrawPlan& plan)
 {
-    if (decision.action == DrawAction::Nothing)
-        return;
-    for (const BoxText& text : decision.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    if (decision.untickDomain) {
-        // A refusal unticks through the box's own handler, which draws the unrestricted graph; a drawing
-        // that goes on already is that graph.
-        setDomainTicked(false, decision.action == DrawAction::Refuse);
-    }
-    if (decision.paramD)
-        m_state.paramD = *decision.paramD;
-    if (decision.message)
-        showMessage(*decision.message, decision.focus);
-    if (decision.action == DrawAction::Refuse)
+    // Nothing between here and a redraw reads `ParamD`, and a redraw by the restriction's click reads the
+    // same d again.
+    if (plan.paramD)
+        m_state.paramD = *plan.paramD;
+    applyOutcome(plan.outcome);
+    if (!plan.outcome.accepted)
         return;
 
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(decision.scaleLevel);
-    m_state.domain = decision.domain;
-    m_params = decision.params;
-    applyDomainCheckSlots(decision.domain.ownDomainActive);
-    if (!plotAndShow(decision.scaleLevel, decision.params, decision.domain.ownDomainActive, decision.unitsAcross))
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
+    m_state.domain = plan.domain;
+    m_params = plan.params;
+    applyDomainCheckSlots(plan.domain.ownDomainActive);
+    if (!plotAndShow(plan.scaleLevel, plan.params, plan.domain.ownDomainActive, plan.unitsAcross))
         return;
-    m_state.graph.shownScaleLevel = static_cast<std::int16_t>(decision.scaleLevel);
-    afterDrawing(decision.after);
-    setGraphMenus(decision.menus.clear, decision.menus.minus, decision.menus.plus, decision.menus.redraw);
+    m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
+    afterDrawing(plan.after);
+    setGraphMenus(plan.menus.clear, plan.menus.minus, plan.menus.plus, plan.menus.redraw);
 }
 
 bool FunctionWindow::plotAndShow(
@@ -183,7 +150,7 @@ bool FunctionWindow::plotAndShow(
     const PlotResult result
         = DrawFunctionGraph(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, request);
     if (result.message) {
-        showMessage(*result.message, std::nullopt);
+        m_messages.show(*result.message, this);
         return false;
     }
     applySlots(result.properties);
@@ -222,7 +189,7 @@ void FunctionWindow::convertIndex()
         runs = m_formatter.formatQuadraticLine(text, noTail);
         break;
     case EquationStyle::TypedExponent:
-        runs = m_formatter.formatTypedExponentLine(text, boxText(WindowBox::Text1).toStdString());
+        runs = m_formatter.formatTypedExponentLine(text, boxText(WindowBox::ParameterA).toStdString());
         break;
     case EquationStyle::ExponentialX:
         runs = m_formatter.formatExponentialLine(text, noTail);
@@ -232,7 +199,7 @@ void FunctionWindow::convertIndex()
         }
         break;
     case EquationStyle::LogarithmBase:
-        runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::Text1).toStdString(), "", noTail);
+        runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::ParameterA).toStdString(), "", noTail);
         break;
     }
     m_equation->setRuns(runs);
@@ -266,24 +233,17 @@ void FunctionWindow::scaleGraf(int style)
     input.multiFunctionMode = inMultiFunctionMode();
     input.propertiesTab = currentTab() == 1;
     const bool onProperties = input.propertiesTab;
-    input.textA = boxText(onProperties ? WindowBox::Text5 : WindowBox::Text1).toStdString();
-    input.textB = boxText(onProperties ? WindowBox::Text6 : WindowBox::Text2).toStdString();
-    input.textC = boxText(onProperties ? WindowBox::Text7 : WindowBox::Text3).toStdString();
-    input.domainTicked = onProperties ? m_domainCheckP->isChecked() : m_domainCheck->isChecked();
-    input.domainMinText = boxText(onProperties ? WindowBox::DfMinP : WindowBox::DfMin).toStdString();
-    input.domainMaxText = boxText(onProperties ? WindowBox::DfMaxP : WindowBox::DfMax).toStdString();
+    input.textA = boxText(onProperties ? WindowBox::SweepValueA : WindowBox::ParameterA).toStdString();
+    input.textB = boxText(onProperties ? WindowBox::SweepValueB : WindowBox::ParameterB).toStdString();
+    input.textC = boxText(onProperties ? WindowBox::SweepValueC : WindowBox::ParameterC).toStdString();
+    input.domain = domainInput(onProperties);
     input.current = m_params;
     input.current.d = m_state.paramD;
-    input.domain = m_state.domain;
 
     const ZoomPlan plan = planZoom(input);
-    if (plan.action == ZoomAction::Nothing)
+    applyOutcome(plan.outcome);
+    if (!plan.outcome.accepted)
         return;
-    if (plan.action == ZoomAction::Refuse) {
-        if (plan.message)
-            showMessage(*plan.message, plan.focus);
-        return;
-    }
     if (plan.tickScaleOption)
         tickScaleOption(*plan.tickScaleOption);
     m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.shownScaleLevel);
@@ -316,19 +276,9 @@ void FunctionWindow::zoomMenu(int style)
     }
 }
 
-void FunctionWindow::checkScale(std::int16_t a, std::int16_t b, std::int16_t c)
-{
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(CheckScale(a, b, c));
-}
-
-void FunctionWindow::checkScale(float a, float b, float c, float d)
-{
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(CheckScale(a, b, c, d, m_state.domain));
-}
-
 void FunctionWindow::onCanvasClick(QMouseEvent* event)
 {
-    if (m_traits.canvasClickNeedsA && leadingNumber(boxText(WindowBox::Text1).toStdString()) == 0)
+    if (m_traits.canvasClickNeedsA && leadingNumber(boxText(WindowBox::ParameterA).toStdString()) == 0)
         return;
     const Qt::MouseButton button = event->button();
     if (inMultiFunctionMode()) {

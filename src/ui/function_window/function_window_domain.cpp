@@ -4,7 +4,7 @@
 
 #include "analysis/properties.h"
 #include "commands/domain_check_slots.h"
-#include "commands/sweep.h"
+#include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 
@@ -24,72 +24,44 @@ void FunctionWindow::checkOwnDf()
         input.family = m_family;
         input.scaleLevel = m_state.graph.scaleLevel;
         input.params = m_params;
-        input.domainTicked = m_domainCheck->isChecked();
-        input.domainMinText = boxText(WindowBox::DfMin).toStdString();
-        input.domainMaxText = boxText(WindowBox::DfMax).toStdString();
-        input.domain = m_state.domain;
-        applyParametersDomainCheck(CheckOwnDf(input));
+        input.domain = domainInput(false);
+        const DomainCheckPlan plan = planDomainCheck(input);
+        applyOutcome(plan.outcome);
+        if (!plan.outcome.accepted)
+            return;
+        m_state.domain = plan.domain;
+        applyDomainCheckSlots(plan.domain.ownDomainActive);
         return;
     }
     PropertiesDomainCheckInput input;
     input.family = m_family;
     input.scaleLevel = m_state.graph.scaleLevel;
-    input.textA = boxText(WindowBox::Text5).toStdString();
-    input.textB = boxText(WindowBox::Text6).toStdString();
-    input.textC = boxText(WindowBox::Text7).toStdString();
-    input.textD = boxText(WindowBox::Text8).toStdString();
-    input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
-    input.domain = m_state.domain;
-    applyPropertiesDomainCheck(CheckOwnDf(input));
+    input.textA = boxText(WindowBox::SweepValueA).toStdString();
+    input.textB = boxText(WindowBox::SweepValueB).toStdString();
+    input.textC = boxText(WindowBox::SweepValueC).toStdString();
+    input.textD = boxText(WindowBox::SweepValueD).toStdString();
+    input.domain = domainInput(true);
+    const PropertiesDomainCheckPlan plan = planPropertiesDomainCheck(input);
+    applyOutcome(plan.outcome);
+    if (plan.outcome.accepted)
+        applyPropertiesDomainCheck(plan);
 }
 
-void FunctionWindow::applyParametersDomainCheck(const DomainCheckResult& result)
+void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckPlan& check)
 {
-    for (const BoxText& text : result.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    // The check goes on without the restriction itself; the box's own redraw would come too early.
-    if (result.untickDomain)
-        setDomainTicked(false, false);
-    if (result.message)
-        showMessage(*result.message, result.focus);
-    if (!result.accepted)
-        return;
-    m_state.domain = result.domain;
-    applyDomainCheckSlots(result.domain.ownDomainActive);
-}
-
-void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckResult& result)
-{
-    for (const BoxText& text : result.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    // After a reset the caller goes on without the restriction; the boxes' handlers would only draw the
-    // same thing once more (or, for `chkDF`, the parameters tab's function on the properties tab).
-    if (result.untickProperties)
-        setPropertiesDomainTicked(false, false);
-    if (result.untickParameters)
-        setDomainTicked(false, false);
-    if (result.message)
-        showMessage(*result.message, result.focus);
-    if (!result.accepted)
-        return;
-    m_state.domain = result.domain;
-    m_state.graph.scaleLevel = static_cast<std::int16_t>(result.scaleLevel);
-    applySlots(propertiesDomainCheckSlots(result));
+    m_state.domain = check.domain;
+    m_state.graph.scaleLevel = static_cast<std::int16_t>(check.scaleLevel);
+    applySlots(propertiesDomainCheckSlots(check));
 }
 
 // ---- the tick boxes -----------------------------------------------------------------------------
 
 void FunctionWindow::onDomainTicked()
 {
-    const DomainTickPlan plan = parametersDomainClick(m_family, m_domainCheck->isChecked());
-    for (const BoxText& text : plan.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    box(WindowBox::DfMin)->setEnabled(plan.enableBoxes);
-    box(WindowBox::DfMax)->setEnabled(plan.enableBoxes);
-    if (plan.focus)
-        box(*plan.focus)->setFocus();
+    const DomainTickPlan plan = planParametersDomainTick(m_family, m_domainCheck->isChecked());
+    box(WindowBox::DomainMin)->setEnabled(plan.enableBoxes);
+    box(WindowBox::DomainMax)->setEnabled(plan.enableBoxes);
+    applyOutcome(plan.outcome);
     if (plan.setPropertiesTick && *plan.setPropertiesTick != m_domainCheckP->isChecked()) {
         m_domainCheckP->setChecked(*plan.setPropertiesTick);
         // The properties tab's box follows with its own click, but without its sweep update: the draw
@@ -97,7 +69,7 @@ void FunctionWindow::onDomainTicked()
         // boxes, which the user is not looking at.
         onPropertiesDomainTicked(false);
     }
-    if (plan.command2Default)
+    if (plan.drawButtonDefault)
         setDefaultButton(m_draw);
     if (plan.runDrawCommand)
         drawCommand();
@@ -105,17 +77,15 @@ void FunctionWindow::onDomainTicked()
 
 void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
 {
-    const DomainTickPlan plan = propertiesDomainClick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
-    for (const BoxText& text : plan.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
-    box(WindowBox::DfMinP)->setEnabled(plan.enableBoxes);
-    box(WindowBox::DfMaxP)->setEnabled(plan.enableBoxes);
+    const DomainTickPlan plan = planPropertiesDomainTick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
+    box(WindowBox::PropertiesDomainMin)->setEnabled(plan.enableBoxes);
+    box(WindowBox::PropertiesDomainMax)->setEnabled(plan.enableBoxes);
     if (plan.selectDomainNode)
         selectTreeNode(1, false);
     if (plan.ownDomainActive)
         m_state.domain.ownDomainActive = *plan.ownDomainActive;
-    if (plan.focus)
-        box(*plan.focus)->setFocus();
+    // The focus can only go into boxes that are enabled and shown.
+    applyOutcome(plan.outcome);
     if (plan.runTreeClick)
         onTreeClicked();
     if (plan.runSweepUpdate && runUpdate)
@@ -129,8 +99,8 @@ void FunctionWindow::setPropertiesDomainTicked(bool ticked, bool runHandler)
         onPropertiesDomainTicked();
         return;
     }
-    box(WindowBox::DfMinP)->setEnabled(ticked);
-    box(WindowBox::DfMaxP)->setEnabled(ticked);
+    box(WindowBox::PropertiesDomainMin)->setEnabled(ticked);
+    box(WindowBox::PropertiesDomainMax)->setEnabled(ticked);
 }
 
 } // namespace plotvik

@@ -5,6 +5,9 @@
 #include "analysis/properties.h"
 #include "analysis/restricted_quadratic_range.h"
 #include "commands/domain_check_slots.h"
+#include "commands/slider_step_command.h"
+#include "commands/sweep_transfer_command.h"
+#include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
 
@@ -21,8 +24,6 @@ namespace {
 
     constexpr std::array<SweepParameter, kSweepRowCount> kParameters { SweepParameter::A, SweepParameter::B,
         SweepParameter::C, SweepParameter::D };
-
-    constexpr std::size_t rowOf(SweepParameter parameter) { return static_cast<std::size_t>(parameter); }
 
 } // namespace
 
@@ -45,30 +46,26 @@ void FunctionWindow::connectSweep()
     connect(m_domainCheckP, &QCheckBox::clicked, this, [this] { onPropertiesDomainTicked(); });
 }
 
-QSlider* FunctionWindow::sweepSlider(SweepParameter parameter) const { return m_sliders[rowOf(parameter)]; }
+QSlider* FunctionWindow::sweepSlider(SweepParameter parameter) const { return m_sliders[sweepRowIndex(parameter)]; }
 
-QCheckBox* FunctionWindow::sweepTick(SweepParameter parameter) const { return m_sweepTicks[rowOf(parameter)]; }
+QCheckBox* FunctionWindow::sweepTick(SweepParameter parameter) const { return m_sweepTicks[sweepRowIndex(parameter)]; }
 
 // ---- entering the properties tab ----------------------------------------------------------------
 
 void FunctionWindow::transferSettings()
 {
-    TransferInput input;
+    SweepTransferInput input;
     input.family = m_family;
-    input.text1 = boxText(WindowBox::Text1).toStdString();
-    input.text2 = boxText(WindowBox::Text2).toStdString();
-    input.text3 = boxText(WindowBox::Text3).toStdString();
-    input.text4 = boxText(WindowBox::Text4).toStdString();
+    input.textA = boxText(WindowBox::ParameterA).toStdString();
+    input.textB = boxText(WindowBox::ParameterB).toStdString();
+    input.textC = boxText(WindowBox::ParameterC).toStdString();
+    input.textD = boxText(WindowBox::ParameterD).toStdString();
     input.params = m_params;
-    input.parametersDomainTicked = m_domainCheck->isChecked();
-    input.parametersDomainMinText = boxText(WindowBox::DfMin).toStdString();
-    input.parametersDomainMaxText = boxText(WindowBox::DfMax).toStdString();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
-    const TransferPlan plan = TransferSettings(input);
+    input.parametersDomain = domainInput(false);
+    input.propertiesDomain = domainInput(true);
+    const SweepTransferPlan plan = planSweepTransfer(input);
 
-    for (const BoxText& text : plan.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
+    applyOutcome(plan.outcome);
     if (const std::optional<RestrictedRangeRequest>& range = plan.restrictedRange)
         applySlots(RestrictedQuadraticRange(range->a, range->b, range->c, range->domainMinText, range->domainMaxText));
 
@@ -76,10 +73,10 @@ void FunctionWindow::transferSettings()
     std::array<std::optional<int>, kSweepRowCount> before;
     for (const SweepParameter parameter : kParameters) {
         QSlider* slider = sweepSlider(parameter);
-        const std::optional<SliderSetting>& setting = plan.sliders[rowOf(parameter)];
+        const std::optional<SliderSetting>& setting = plan.sliders[sweepRowIndex(parameter)];
         if (!slider || !setting)
             continue;
-        before[rowOf(parameter)] = slider->value();
+        before[sweepRowIndex(parameter)] = slider->value();
         const QSignalBlocker blocker(slider);
         slider->setRange(setting->min, setting->max);
     }
@@ -88,12 +85,12 @@ void FunctionWindow::transferSettings()
     m_domainInfo->setText(QString::fromStdString(plan.domainInfo));
     for (const SweepParameter parameter : kParameters) {
         QSlider* slider = sweepSlider(parameter);
-        const std::optional<int>& start = before[rowOf(parameter)];
+        const std::optional<int>& start = before[sweepRowIndex(parameter)];
         if (!slider || !start)
             continue;
         {
             const QSignalBlocker blocker(slider);
-            slider->setValue(plan.sliders[rowOf(parameter)]->value);
+            slider->setValue(plan.sliders[sweepRowIndex(parameter)]->value);
         }
         if (slider->value() != *start)
             sliderStep(parameter, slider->value(), false);
@@ -104,16 +101,11 @@ void FunctionWindow::transferSettings()
 
 void FunctionWindow::onParameterTicked(SweepParameter parameter)
 {
-    const bool ticked = sweepTick(parameter)->isChecked();
-    if (!ticked) {
-        for (const BoxText& text : parameterUntickResets(parameter))
-            setBoxText(text.box, QString::fromStdString(text.text));
-    }
+    const SweepRowTickPlan plan = planSweepRowTick(parameter, sweepTick(parameter)->isChecked());
     for (const WindowBox which : { sweepMinBox(parameter), sweepMaxBox(parameter), sweepValueBox(parameter) })
-        box(which)->setEnabled(ticked);
-    sweepSlider(parameter)->setEnabled(ticked);
-    if (ticked)
-        box(sweepMinBox(parameter))->setFocus();
+        box(which)->setEnabled(plan.enableRow);
+    sweepSlider(parameter)->setEnabled(plan.enableRow);
+    applyOutcome(plan.outcome);
 }
 
 void FunctionWindow::onSliderValueChanged(SweepParameter parameter, int value)
@@ -135,38 +127,22 @@ void FunctionWindow::sliderStep(SweepParameter parameter, int value, bool draggi
     input.slider = parameter;
     input.value = value;
     input.dragging = dragging;
-    input.textA = boxText(WindowBox::Text5).toStdString();
-    input.textB = boxText(WindowBox::Text6).toStdString();
-    input.textC = boxText(WindowBox::Text7).toStdString();
-    input.textD = boxText(WindowBox::Text8).toStdString();
-    input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
+    input.textA = boxText(WindowBox::SweepValueA).toStdString();
+    input.textB = boxText(WindowBox::SweepValueB).toStdString();
+    input.textC = boxText(WindowBox::SweepValueC).toStdString();
+    input.textD = boxText(WindowBox::SweepValueD).toStdString();
+    input.domain = domainInput(true);
     input.scaleLevel = m_state.graph.scaleLevel;
-    input.domain = m_state.domain;
     const SliderStepPlan plan = planSliderStep(input);
 
-    switch (plan.action) {
-    case SliderAction::Ignore:
-        return;
-    case SliderAction::SetSlider:
+    if (plan.setSliderValue) {
         // Setting the slider runs its step with the new value.
-        if (plan.setSliderValue)
-            sweepSlider(parameter)->setValue(*plan.setSliderValue);
+        sweepSlider(parameter)->setValue(*plan.setSliderValue);
         return;
-    case SliderAction::Refuse:
-        if (plan.valueText)
-            setBoxText(plan.valueText->box, QString::fromStdString(plan.valueText->text));
-        for (const BoxText& text : plan.domainCheck.boxTexts)
-            setBoxText(text.box, QString::fromStdString(text.text));
-        if (plan.domainCheck.message)
-            showMessage(*plan.domainCheck.message, plan.domainCheck.focus);
-        return;
-    case SliderAction::Draw:
-        break;
     }
-    if (plan.valueText)
-        setBoxText(plan.valueText->box, QString::fromStdString(plan.valueText->text));
+    applyOutcome(plan.outcome);
+    if (!plan.outcome.accepted)
+        return;
     applyPropertiesDomainCheck(plan.domainCheck);
     m_state.graph.scaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
     m_state.domain = plan.domain;
@@ -201,60 +177,42 @@ SweepUpdateInput FunctionWindow::readSweepUpdate() const
         const QSlider* slider = sweepSlider(parameter);
         if (!slider)
             continue;
-        SweepRow& row = input.rows[rowOf(parameter)];
+        SweepRow& row = input.rows[sweepRowIndex(parameter)];
         row.ticked = sweepTick(parameter)->isChecked();
         row.minText = boxText(sweepMinBox(parameter)).toStdString();
         row.maxText = boxText(sweepMaxBox(parameter)).toStdString();
         row.valueText = boxText(sweepValueBox(parameter)).toStdString();
         row.slider = SliderSetting { slider->minimum(), slider->maximum(), slider->value() };
     }
-    input.domainTicked = m_domainCheckP->isChecked();
-    input.domainMinText = boxText(WindowBox::DfMinP).toStdString();
-    input.domainMaxText = boxText(WindowBox::DfMaxP).toStdString();
+    input.domain = domainInput(true);
     input.scaleLevel = m_state.graph.scaleLevel;
     input.shownScaleLevel = m_state.graph.shownScaleLevel;
-    input.domain = m_state.domain;
     return input;
 }
 
-void FunctionWindow::updateGraf() { applySweepUpdate(UpdateGraf(readSweepUpdate())); }
+void FunctionWindow::updateGraf() { applySweepUpdate(planSweepUpdate(readSweepUpdate())); }
 
 void FunctionWindow::applySweepUpdate(const SweepUpdatePlan& plan)
 {
-    for (const BoxText& text : plan.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
+    applyOutcome(plan.corrections);
     for (const SweepParameter parameter : kParameters) {
-        if (const std::optional<int>& value = plan.sliderValues[rowOf(parameter)])
+        if (const std::optional<int>& value = plan.sliderValues[sweepRowIndex(parameter)])
             moveSlider(parameter, std::nullopt, *value);
     }
     for (const SweepParameter parameter : kParameters) {
-        if (plan.untickRows[rowOf(parameter)] && sweepTick(parameter)) {
+        if (plan.untickRows[sweepRowIndex(parameter)] && sweepTick(parameter)) {
             sweepTick(parameter)->setChecked(false);
             onParameterTicked(parameter);
         }
     }
     for (const SweepParameter parameter : kParameters) {
-        if (const std::optional<SliderSetting>& range = plan.sliderRanges[rowOf(parameter)])
+        if (const std::optional<SliderSetting>& range = plan.sliderRanges[sweepRowIndex(parameter)])
             moveSlider(parameter, range, range->value);
     }
     if (plan.domainCheck)
         applySlots(propertiesDomainCheckSlots(*plan.domainCheck));
-    // The messages come first: an unticked restriction redraws from its box's handler, and the user
-    // should know why before the picture changes.
-    for (const Message& message : plan.messages)
-        showMessage(message, std::nullopt);
-    if (plan.focus) {
-        if (QLineEdit* edit = box(*plan.focus))
-            edit->setFocus();
-    }
-    const bool refused = plan.action == SweepUpdateAction::Refuse;
-    // A refusal leaves the graph to the unticked box's own update, which draws without the restriction;
-    // a drawing that goes on is that drawing already.
-    if (plan.untickProperties)
-        setPropertiesDomainTicked(false, refused);
-    if (plan.untickParameters)
-        setDomainTicked(false, false);
-    if (refused)
+    applyOutcome(plan.outcome);
+    if (!plan.outcome.accepted)
         return;
 
     m_state.graph.scaleLevel = static_cast<std::int16_t>(plan.scaleLevel);
@@ -262,15 +220,6 @@ void FunctionWindow::applySweepUpdate(const SweepUpdatePlan& plan)
     m_state.domain = plan.domain;
     drawSweep(plan.params, plan.scaleLevel, plan.unitsAcross, plan.properties, false, plan.after);
     setGraphMenus(plan.menus.clear, plan.menus.minus, plan.menus.plus, plan.menus.redraw);
-}
-
-bool FunctionWindow::compareValues(float min, float max)
-{
-    if (std::optional<Message> message = CompareValues(min, max)) {
-        showMessage(*message, std::nullopt);
-        return false;
-    }
-    return true;
 }
 
 // ---- drawing ------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "analysis/properties.h"
 #include "commands/draw_command.h"
-#include "commands/properties_tab_plan.h"
+#include "commands/properties_tab_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
@@ -67,13 +67,8 @@ void FunctionWindow::enterPropertiesTab()
     const PropertiesTabPlan plan = planPropertiesTab(input);
     m_params = plan.params;
 
-    if (plan.action == PropertiesTabAction::ReturnToParameters) {
-        if (plan.message)
-            showMessage(*plan.message, plan.focus);
-        for (const BoxText& text : plan.boxTexts)
-            setBoxText(text.box, QString::fromStdString(text.text));
-        if (plan.untickDomain)
-            setDomainTicked(false, true);
+    applyOutcome(plan.outcome);
+    if (!plan.outcome.accepted) {
         // The parameters tab's handling runs with the validity as it stood; a failed number check then
         // makes the next return to the parameters tab skip its redraw.
         selectTab(0);
@@ -81,8 +76,6 @@ void FunctionWindow::enterPropertiesTab()
             m_propertiesTabValid = false;
         return;
     }
-    for (const BoxText& text : plan.boxTexts)
-        setBoxText(text.box, QString::fromStdString(text.text));
 
     m_propertiesTabValid = true;
     m_tree->setFocus();
@@ -97,8 +90,8 @@ void FunctionWindow::enterPropertiesTab()
     const int level = m_state.graph.scaleLevel;
     if (!plotAndShow(level, plan.params, false, unitsAcross(m_family)))
         return;
-    const float dfMin = static_cast<float>(parameterValue(input.domainMinText));
-    const float dfMax = static_cast<float>(parameterValue(input.domainMaxText));
+    const float dfMin = static_cast<float>(parameterValue(input.domain.minText));
+    const float dfMax = static_cast<float>(parameterValue(input.domain.maxText));
     applySlots(ShowFunctionProperties(
         PropertiesRequest { m_family, plan.params, m_state.domain.ownDomainActive, dfMin, dfMax, m_state.domain }));
     const GraphMenuState menus = graphMenuAfterDraw(level);

@@ -83,53 +83,6 @@ namespace {
 
 } // namespace
 
-QString windowBoxObjectName(WindowBox box)
-{
-    switch (box) {
-    case WindowBox::Text1:
-        return QStringLiteral("text1");
-    case WindowBox::Text2:
-        return QStringLiteral("text2");
-    case WindowBox::Text3:
-        return QStringLiteral("Text3");
-    case WindowBox::Text4:
-        return QStringLiteral("Text4");
-    case WindowBox::AMin:
-        return QStringLiteral("txtAmin_0");
-    case WindowBox::AMax:
-        return QStringLiteral("txtAmax_0");
-    case WindowBox::BMin:
-        return QStringLiteral("txtBmin_0");
-    case WindowBox::BMax:
-        return QStringLiteral("txtBmax_0");
-    case WindowBox::CMin:
-        return QStringLiteral("txtCmin_0");
-    case WindowBox::CMax:
-        return QStringLiteral("txtCmax_0");
-    case WindowBox::DMin:
-        return QStringLiteral("txtDmin_0");
-    case WindowBox::DMax:
-        return QStringLiteral("txtDmax_0");
-    case WindowBox::Text5:
-        return QStringLiteral("Text5");
-    case WindowBox::Text6:
-        return QStringLiteral("Text6");
-    case WindowBox::Text7:
-        return QStringLiteral("Text7");
-    case WindowBox::Text8:
-        return QStringLiteral("Text8");
-    case WindowBox::DfMin:
-        return QStringLiteral("txtDFmin");
-    case WindowBox::DfMax:
-        return QStringLiteral("txtDFmax");
-    case WindowBox::DfMinP:
-        return QStringLiteral("txtDFminP");
-    case WindowBox::DfMaxP:
-        return QStringLiteral("txtDfMaxP");
-    }
-    return {};
-}
-
 NumberBoxFilter::NumberBoxFilter(QObject* parent)
     : QObject(parent)
 {

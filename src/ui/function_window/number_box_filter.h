@@ -11,9 +11,6 @@ class QLineEdit;
 
 namespace plotvik {
 
-/// The `objectName` of a function window's box ("text1", "txtDFmin", "txtDfMaxP", ...).
-QString windowBoxObjectName(WindowBox box);
-
 /// The one event filter that gives the number boxes of a window their typing rules.
 ///
 /// Every key press that types a character (Backspace included) goes through the core's key filter for

@@ -8,9 +8,9 @@ namespace {
 
     using enum PropertyText;
 
-    PropertiesDomainCheckResult accepted(bool restricted)
+    PropertiesDomainCheckPlan accepted(bool restricted)
     {
-        PropertiesDomainCheckResult result;
+        PropertiesDomainCheckPlan result;
         result.restricted = restricted;
         return result;
     }
@@ -27,7 +27,7 @@ namespace {
 
     TEST(PropertiesDomainCheckSlotsTest, RestrictedWritesTheCaptionThenTheQuadraticRangeOverIt)
     {
-        PropertiesDomainCheckResult result = accepted(true);
+        PropertiesDomainCheckPlan result = accepted(true);
         result.domainInfo = "<0 ; 6>";
         result.restrictedRange = RestrictedRangeRequest { 1, -4, 3, "0,0", "6" };
         const PropertySlots slots = propertiesDomainCheckSlots(result);
@@ -40,7 +40,7 @@ namespace {
 
     TEST(PropertiesDomainCheckSlotsTest, OtherFamiliesKeepTheCaption)
     {
-        PropertiesDomainCheckResult result = accepted(true);
+        PropertiesDomainCheckPlan result = accepted(true);
         result.domainInfo = "<1 ; 2,5>";
         const PropertySlots slots = propertiesDomainCheckSlots(result);
         EXPECT_EQ(writtenTexts(slots), (SlotTexts { { DomainInterval, "<1 ; 2,5>" } }));
@@ -48,8 +48,8 @@ namespace {
 
     TEST(PropertiesDomainCheckSlotsTest, RefusedCheckWritesNothing)
     {
-        PropertiesDomainCheckResult result;
-        result.accepted = false;
+        PropertiesDomainCheckPlan result;
+        result.outcome.accepted = false;
         EXPECT_TRUE(propertiesDomainCheckSlots(result).empty());
     }
 

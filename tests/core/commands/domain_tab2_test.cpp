@@ -1,7 +1,8 @@
 // The domain check of the properties tab: the restriction typed into txtDFminP / txtDfMaxP.
 
-#include "commands/draw_command.h"
+#include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
+#include "outcome_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,15 @@ namespace plotvik {
 namespace {
 
     using F = FunctionFamily;
-
-    std::string firstLine(const Message& message) { return message.text.substr(0, message.text.find("\r\n")); }
+    using namespace testing_support;
 
     PropertiesDomainCheckInput tab2(F family, const char* min, const char* max, bool ticked = true, int level = 1)
     {
         PropertiesDomainCheckInput input;
         input.family = family;
-        input.domainTicked = ticked;
-        input.domainMinText = min;
-        input.domainMaxText = max;
+        input.domain.ticked = ticked;
+        input.domain.minText = min;
+        input.domain.maxText = max;
         input.scaleLevel = level;
         input.textA = "1";
         input.textB = "-4";
@@ -55,16 +55,18 @@ namespace {
     {
         const InvalidCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max);
-        input.domain = previousDomain();
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
-        ASSERT_TRUE(r.accepted);
-        ASSERT_TRUE(r.message);
-        EXPECT_EQ(r.message->text, invalidIntervalMessage().text);
-        EXPECT_EQ(r.message->title, kMainWindowCaption);
-        EXPECT_EQ(r.boxTexts,
-            (std::vector<BoxText> { { WindowBox::DfMinP, c.resetMin }, { WindowBox::DfMaxP, c.resetMax } }));
-        EXPECT_TRUE(r.untickProperties);
-        EXPECT_TRUE(r.untickParameters);
+        input.domain.state = previousDomain();
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
+        ASSERT_TRUE(r.outcome.accepted);
+        ASSERT_TRUE(message(r.outcome));
+        EXPECT_EQ(message(r.outcome)->text, invalidIntervalMessage().text);
+        EXPECT_EQ(message(r.outcome)->title, kMainWindowCaption);
+        EXPECT_EQ(r.outcome.boxTexts,
+            (std::vector<BoxText> {
+                { WindowBox::PropertiesDomainMin, c.resetMin }, { WindowBox::PropertiesDomainMax, c.resetMax } }));
+        // The check goes on without the restriction: no click may redraw before it.
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::Quietly);
+        EXPECT_EQ(r.outcome.untickParametersDomain, Untick::Quietly);
         EXPECT_FALSE(r.restricted);
         EXPECT_FALSE(r.domainInfo);
         EXPECT_FALSE(r.restrictedRange);
@@ -107,9 +109,9 @@ namespace {
     TEST_P(AcceptedDomainTest, RestrictsWithCaptionAndLevel)
     {
         const AcceptCase& c = GetParam();
-        const PropertiesDomainCheckResult r = CheckOwnDf(tab2(c.family, c.min, c.max, true, c.level));
-        ASSERT_TRUE(r.accepted);
-        EXPECT_FALSE(r.message);
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(tab2(c.family, c.min, c.max, true, c.level));
+        ASSERT_TRUE(r.outcome.accepted);
+        EXPECT_TRUE(r.outcome.messages.empty());
         EXPECT_TRUE(r.restricted);
         EXPECT_TRUE(r.domain.ownDomainActive);
         EXPECT_EQ(r.domainInfo, c.info);
@@ -118,8 +120,8 @@ namespace {
         EXPECT_EQ(r.domain.openBelow, c.openBelow);
         EXPECT_EQ(r.domain.openAbove, c.openAbove);
         EXPECT_EQ(r.scaleLevel, c.scaleLevel);
-        EXPECT_FALSE(r.untickProperties);
-        EXPECT_TRUE(r.boxTexts.empty());
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::No);
+        EXPECT_TRUE(r.outcome.boxTexts.empty());
         EXPECT_EQ(r.restrictedRange.has_value(), c.family == F::Quadratic);
     }
 
@@ -152,7 +154,7 @@ namespace {
         input.textA = "1";
         input.textB = "-4,5";
         input.textC = "2,5";
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
         ASSERT_TRUE(r.restrictedRange);
         // Whole numbers, ties to even; the ends as typed.
         EXPECT_EQ(*r.restrictedRange, (RestrictedRangeRequest { 1, -4, 2, "0", "6" }));
@@ -173,35 +175,37 @@ namespace {
     {
         const RefusalCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, c.min, c.max, true, 2);
-        input.domain = previousDomain();
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
-        EXPECT_FALSE(r.accepted);
-        ASSERT_TRUE(r.message);
-        EXPECT_EQ(firstLine(*r.message), c.line);
-        EXPECT_EQ(r.focus, c.focus);
+        input.domain.state = previousDomain();
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
+        EXPECT_FALSE(r.outcome.accepted);
+        ASSERT_TRUE(message(r.outcome));
+        EXPECT_EQ(firstLine(*message(r.outcome)), c.line);
+        EXPECT_EQ(r.outcome.focus, c.focus);
         EXPECT_EQ(r.domain.min.value, -3);
         EXPECT_EQ(r.domain.min.shown, "-3");
         EXPECT_EQ(r.domain.max, 7);
         EXPECT_TRUE(r.domain.ownDomainActive);
         EXPECT_EQ(r.scaleLevel, 2);
-        EXPECT_FALSE(r.untickProperties);
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::No);
         EXPECT_FALSE(r.domainInfo);
     }
 
     INSTANTIATE_TEST_SUITE_P(Ends, DomainRefusalTest,
         testing::Values(RefusalCase { "LinearPlusInfinityAsMinimum", F::Linear, "n", "5",
-                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DfMinP },
+                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::PropertiesDomainMin },
             RefusalCase { "LinearMinusInfinityAsMaximum", F::Linear, "1", "-n",
-                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::DfMaxP },
+                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::PropertiesDomainMax },
             RefusalCase { "LinearBothOpen", F::Linear, "-n", "n",
-                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", WindowBox::DfMinP },
+                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.",
+                WindowBox::PropertiesDomainMin },
             RefusalCase { "QuadraticOpenEnd", F::Quadratic, "1", "n",
-                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::DfMaxP },
+                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::PropertiesDomainMax },
             RefusalCase { "LinearFractionalOpenEnd", F::LinearFractional, "-n", "4",
-                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::DfMinP },
+                "Nelze zadat nekonečno jako mez Df oboru této funkce.", WindowBox::PropertiesDomainMin },
             RefusalCase { "RootNegativeMinimum", F::Root, "-1", "4", "Odmocninná funkce může mít definiční obor pouze",
-                WindowBox::DfMinP },
-            RefusalCase { "NotANumber", F::Power, "1", "2,,", "Zadaný text není číslo", WindowBox::DfMaxP }),
+                WindowBox::PropertiesDomainMin },
+            RefusalCase {
+                "NotANumber", F::Power, "1", "2,,", "Zadaný text není číslo", WindowBox::PropertiesDomainMax }),
         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
     struct LogarithmSignCase {
@@ -217,26 +221,27 @@ namespace {
     TEST_P(LogarithmSignTest, ResetsTheMinimumAndGoesOnUnrestricted)
     {
         const LogarithmSignCase& c = GetParam();
-        const PropertiesDomainCheckResult r = CheckOwnDf(tab2(F::Logarithmic, c.min, c.max));
-        ASSERT_TRUE(r.accepted);
-        ASSERT_TRUE(r.message);
-        EXPECT_EQ(
-            r.message->text, std::string("Logaritmická funkce má definiční obor pouze (0,oo).\r\n") + c.secondLine);
-        EXPECT_EQ(r.message->title, "Definiční obor");
-        EXPECT_EQ(r.boxTexts, c.boxTexts);
-        EXPECT_TRUE(r.untickProperties);
-        EXPECT_TRUE(r.untickParameters);
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(tab2(F::Logarithmic, c.min, c.max));
+        ASSERT_TRUE(r.outcome.accepted);
+        ASSERT_TRUE(message(r.outcome));
+        EXPECT_EQ(message(r.outcome)->text,
+            std::string("Logaritmická funkce má definiční obor pouze (0,oo).\r\n") + c.secondLine);
+        EXPECT_EQ(message(r.outcome)->title, "Definiční obor");
+        EXPECT_EQ(r.outcome.boxTexts, c.boxTexts);
+        EXPECT_EQ(r.outcome.untickPropertiesDomain, Untick::Quietly);
+        EXPECT_EQ(r.outcome.untickParametersDomain, Untick::Quietly);
         EXPECT_FALSE(r.restricted);
         EXPECT_EQ(r.domain.max, 5);
     }
 
     INSTANTIATE_TEST_SUITE_P(Ends, LogarithmSignTest,
-        testing::Values(LogarithmSignCase { "NegativeMinimum", "-1", "5", { { WindowBox::DfMinP, "0,001" } },
-                            "nelze zadat jako minimum Df ." },
-            LogarithmSignCase {
-                "ZeroMinimum", "0", "5", { { WindowBox::DfMinP, "0,001" } }, "nelze zadat jako minimum Df ." },
+        testing::Values(LogarithmSignCase { "NegativeMinimum", "-1", "5",
+                            { { WindowBox::PropertiesDomainMin, "0,001" } }, "nelze zadat jako minimum Df ." },
+            LogarithmSignCase { "ZeroMinimum", "0", "5", { { WindowBox::PropertiesDomainMin, "0,001" } },
+                "nelze zadat jako minimum Df ." },
             // A lone sign becomes 0 first, which the sign test then resets.
-            LogarithmSignCase { "LoneSign", "-", "5", { { WindowBox::DfMinP, "0" }, { WindowBox::DfMinP, "0,001" } },
+            LogarithmSignCase { "LoneSign", "-", "5",
+                { { WindowBox::PropertiesDomainMin, "0" }, { WindowBox::PropertiesDomainMin, "0,001" } },
                 "nelze zadat jako minimum Df ." }),
         [](const testing::TestParamInfo<LogarithmSignCase>& info) { return std::string(info.param.name); });
 
@@ -254,11 +259,11 @@ namespace {
     {
         const UnrestrictedCase& c = GetParam();
         PropertiesDomainCheckInput input = tab2(c.family, "1", "2", false, c.level);
-        input.domain = previousDomain();
-        input.domain.openBelow = true;
-        const PropertiesDomainCheckResult r = CheckOwnDf(input);
-        EXPECT_TRUE(r.accepted);
-        EXPECT_FALSE(r.message);
+        input.domain.state = previousDomain();
+        input.domain.state.openBelow = true;
+        const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
+        EXPECT_TRUE(r.outcome.accepted);
+        EXPECT_TRUE(r.outcome.messages.empty());
         EXPECT_FALSE(r.restricted);
         EXPECT_FALSE(r.domain.ownDomainActive);
         EXPECT_FALSE(r.domain.openBelow);

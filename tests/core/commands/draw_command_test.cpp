@@ -1,4 +1,7 @@
+#include "commands/domain_check_command.h"
 #include "commands/draw_command.h"
+#include "commands/zoom_command.h"
+#include "outcome_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +11,20 @@
 namespace plotvik {
 namespace {
 
-    std::string firstLine(const Message& message) { return message.text.substr(0, message.text.find("\r\n")); }
+    using namespace testing_support;
 
     DrawInput drawInput(FunctionFamily family, std::string t1, std::string t2 = "", std::string t3 = "",
         std::string t4 = "", bool ticked = false, std::string min = "-10", std::string max = "10")
     {
         DrawInput input;
         input.family = family;
-        input.text1 = std::move(t1);
-        input.text2 = std::move(t2);
-        input.text3 = std::move(t3);
-        input.text4 = std::move(t4);
-        input.domainTicked = ticked;
-        input.domainMinText = std::move(min);
-        input.domainMaxText = std::move(max);
+        input.textA = std::move(t1);
+        input.textB = std::move(t2);
+        input.textC = std::move(t3);
+        input.textD = std::move(t4);
+        input.domain.ticked = ticked;
+        input.domain.minText = std::move(min);
+        input.domain.maxText = std::move(max);
         return input;
     }
 
@@ -33,15 +36,6 @@ namespace {
         domain.min = DomainEnd { -3, "-3" };
         domain.max = 7;
         return domain;
-    }
-
-    std::optional<std::string> boxText(const DrawDecision& decision, WindowBox box)
-    {
-        std::optional<std::string> text;
-        for (const BoxText& b : decision.boxTexts)
-            if (b.box == box)
-                text = b.text;
-        return text;
     }
 
     using F = FunctionFamily;
@@ -66,12 +60,13 @@ namespace {
     {
         const RefusalCase& c = GetParam();
         DrawInput input = drawInput(c.family, c.t1, c.t2, c.t3, c.t4, c.ticked, c.min, c.max);
-        input.domain = previousDomain();
-        const DrawDecision decision = planDraw(input);
-        ASSERT_EQ(decision.action, DrawAction::Refuse);
-        ASSERT_TRUE(decision.message);
-        EXPECT_EQ(firstLine(*decision.message), c.line);
-        EXPECT_EQ(decision.message->title, c.title);
+        input.domain.state = previousDomain();
+        const DrawPlan plan = planDraw(input);
+        ASSERT_FALSE(plan.outcome.accepted);
+        const std::optional<Message> refusal = message(plan.outcome);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(firstLine(*refusal), c.line);
+        EXPECT_EQ(refusal->title, c.title);
     }
 
     constexpr const char* kApp = "Plotvik";
@@ -150,39 +145,44 @@ namespace {
 
     TEST(DrawCommand, EmptyBoxesDoNothing)
     {
-        const DrawDecision decision = planDraw(drawInput(F::Quadratic, "", "", "", "", true, "5", "1"));
-        EXPECT_EQ(decision.action, DrawAction::Nothing);
-        EXPECT_FALSE(decision.message);
-        EXPECT_TRUE(decision.boxTexts.empty());
+        const DrawPlan plan = planDraw(drawInput(F::Quadratic, "", "", "", "", true, "5", "1"));
+        EXPECT_FALSE(plan.outcome.accepted);
+        EXPECT_TRUE(plan.outcome.messages.empty());
+        EXPECT_TRUE(plan.outcome.boxTexts.empty());
+        EXPECT_EQ(plan.outcome.untickParametersDomain, Untick::No);
+        EXPECT_FALSE(plan.paramD);
         // The linear-fractional window looks at the same three boxes.
-        EXPECT_EQ(planDraw(drawInput(F::LinearFractional, "", "", "", "5")).action, DrawAction::Nothing);
+        const DrawPlan fractional = planDraw(drawInput(F::LinearFractional, "", "", "", "5"));
+        EXPECT_FALSE(fractional.outcome.accepted);
+        EXPECT_TRUE(fractional.outcome.messages.empty());
     }
 
     TEST(DrawCommand, RefusalSideEffects)
     {
         // The logarithm goes back to its design minimum and an unrestricted graph.
-        const DrawDecision logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "-1", "5"));
-        EXPECT_TRUE(logarithm.untickDomain);
-        EXPECT_EQ(boxText(logarithm, WindowBox::DfMin), "0,001");
-        EXPECT_EQ(logarithm.message->icon, MessageIcon::Information);
+        const DrawPlan logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "-1", "5"));
+        // A refusal unticks by the click, whose redraw is the unrestricted graph.
+        EXPECT_EQ(logarithm.outcome.untickParametersDomain, Untick::ByClick);
+        EXPECT_EQ(boxText(logarithm.outcome, WindowBox::DomainMin), "0,001");
+        EXPECT_EQ(message(logarithm.outcome)->icon, MessageIcon::Information);
 
-        const DrawDecision pole = planDraw(drawInput(F::LinearFractional, "1", "0", "2", "4", true, "-2", "5"));
-        EXPECT_TRUE(pole.untickDomain);
-        EXPECT_EQ(boxText(pole, WindowBox::DfMin), "-10");
-        EXPECT_EQ(boxText(pole, WindowBox::DfMax), "10");
+        const DrawPlan pole = planDraw(drawInput(F::LinearFractional, "1", "0", "2", "4", true, "-2", "5"));
+        EXPECT_EQ(pole.outcome.untickParametersDomain, Untick::ByClick);
+        EXPECT_EQ(boxText(pole.outcome, WindowBox::DomainMin), "-10");
+        EXPECT_EQ(boxText(pole.outcome, WindowBox::DomainMax), "10");
         EXPECT_EQ(pole.paramD, 4.0f);
 
         // The bases are refused in a plain box.
-        EXPECT_EQ(planDraw(drawInput(F::Exponential, "1")).message->icon, MessageIcon::None);
+        EXPECT_EQ(message(planDraw(drawInput(F::Exponential, "1")).outcome)->icon, MessageIcon::None);
 
         // The trailing sign puts the focus into the box; the too-large size of a number does not.
-        EXPECT_EQ(planDraw(drawInput(F::Quadratic, "1", "5-")).focus, WindowBox::Text2);
-        EXPECT_FALSE(planDraw(drawInput(F::Quadratic, "1", "1000")).focus);
+        EXPECT_EQ(planDraw(drawInput(F::Quadratic, "1", "5-")).outcome.focus, WindowBox::ParameterB);
+        EXPECT_FALSE(planDraw(drawInput(F::Quadratic, "1", "1000")).outcome.focus);
 
         // The root keeps the domain it had and its restriction stays ticked.
-        const DrawDecision root = planDraw(drawInput(F::Root, "2", "", "", "", true, "-1", "5"));
-        EXPECT_FALSE(root.untickDomain);
-        EXPECT_EQ(root.focus, WindowBox::DfMin);
+        const DrawPlan root = planDraw(drawInput(F::Root, "2", "", "", "", true, "-1", "5"));
+        EXPECT_EQ(root.outcome.untickParametersDomain, Untick::No);
+        EXPECT_EQ(root.outcome.focus, WindowBox::DomainMin);
 
         // d is kept in ParamD although c refuses the drawing.
         EXPECT_EQ(planDraw(drawInput(F::LinearFractional, "1", "2", "0", "3")).paramD, 3.0f);
@@ -190,13 +190,13 @@ namespace {
 
     TEST(DrawCommand, CheckNumberFieldRewritesReachTheBoxes)
     {
-        const DrawDecision decision = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "-1.5", "2.5"));
-        ASSERT_EQ(decision.action, DrawAction::Draw);
-        EXPECT_EQ(boxText(decision, WindowBox::DfMin), "-1,5");
-        EXPECT_EQ(boxText(decision, WindowBox::DfMax), "2,5");
-        EXPECT_EQ(decision.domain.min.shown, "-1,5");
-        EXPECT_DOUBLE_EQ(decision.domain.min.value, -1.5);
-        EXPECT_FLOAT_EQ(decision.domain.max, 2.5f);
+        const DrawPlan plan = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "-1.5", "2.5"));
+        ASSERT_TRUE(plan.outcome.accepted);
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::DomainMin), "-1,5");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::DomainMax), "2,5");
+        EXPECT_EQ(plan.domain.min.shown, "-1,5");
+        EXPECT_DOUBLE_EQ(plan.domain.min.value, -1.5);
+        EXPECT_FLOAT_EQ(plan.domain.max, 2.5f);
     }
 
     struct PlanCase {
@@ -213,20 +213,20 @@ namespace {
     TEST_P(DrawPlanTest, PlansLevelAndDomain)
     {
         const PlanCase& c = GetParam();
-        const DrawDecision decision = planDraw(c.input);
-        ASSERT_EQ(decision.action, DrawAction::Draw) << (decision.message ? decision.message->text : "");
-        EXPECT_EQ(decision.scaleLevel, c.level);
-        EXPECT_DOUBLE_EQ(decision.domain.min.value, c.min);
-        EXPECT_FLOAT_EQ(decision.domain.max, c.max);
-        EXPECT_EQ(decision.domain.ownDomainActive, c.restricted);
-        EXPECT_EQ(decision.menus, graphMenuAfterDraw(c.level));
-        EXPECT_EQ(decision.unitsAcross, usesFineScale(c.input.family) ? 4 : 20);
+        const DrawPlan plan = planDraw(c.input);
+        ASSERT_TRUE(plan.outcome.accepted) << (plan.outcome.messages.empty() ? "" : plan.outcome.messages[0].text);
+        EXPECT_EQ(plan.scaleLevel, c.level);
+        EXPECT_DOUBLE_EQ(plan.domain.min.value, c.min);
+        EXPECT_FLOAT_EQ(plan.domain.max, c.max);
+        EXPECT_EQ(plan.domain.ownDomainActive, c.restricted);
+        EXPECT_EQ(plan.menus, graphMenuAfterDraw(c.level));
+        EXPECT_EQ(plan.unitsAcross, usesFineScale(c.input.family) ? 4 : 20);
     }
 
     DrawInput fractionalWithPrevious(std::string min, std::string max, bool ticked, DomainState previous)
     {
         DrawInput input = drawInput(F::LinearFractional, "1", "0", "1", "2", ticked, std::move(min), std::move(max));
-        input.domain = std::move(previous);
+        input.domain.state = std::move(previous);
         return input;
     }
 
@@ -291,44 +291,45 @@ namespace {
 
     TEST(DrawCommand, InvalidIntervalIsResetAndDrawnUnrestricted)
     {
-        const DrawDecision decision = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "3", "3"));
-        ASSERT_EQ(decision.action, DrawAction::Draw);
-        ASSERT_TRUE(decision.message);
-        EXPECT_EQ(firstLine(*decision.message), "Zadali jste neplatný interval Definičního oboru.");
-        EXPECT_TRUE(decision.untickDomain);
-        EXPECT_EQ(boxText(decision, WindowBox::DfMin), "-10");
-        EXPECT_EQ(boxText(decision, WindowBox::DfMax), "10");
-        EXPECT_FALSE(decision.domain.ownDomainActive);
-        EXPECT_EQ(decision.scaleLevel, 1);
-        EXPECT_EQ(decision.domain.min.shown, "-10");
+        const DrawPlan plan = planDraw(drawInput(F::Quadratic, "1", "", "", "", true, "3", "3"));
+        ASSERT_TRUE(plan.outcome.accepted);
+        ASSERT_TRUE(message(plan.outcome));
+        EXPECT_EQ(firstLine(*message(plan.outcome)), "Zadali jste neplatný interval Definičního oboru.");
+        // The plan already is the unrestricted drawing: the click's redraw must not run.
+        EXPECT_EQ(plan.outcome.untickParametersDomain, Untick::Quietly);
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::DomainMin), "-10");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::DomainMax), "10");
+        EXPECT_FALSE(plan.domain.ownDomainActive);
+        EXPECT_EQ(plan.scaleLevel, 1);
+        EXPECT_EQ(plan.domain.min.shown, "-10");
 
         // Each family resets to its own design ends.
-        const DrawDecision root = planDraw(drawInput(F::Root, "2", "", "", "", true, "5", "1"));
-        EXPECT_EQ(boxText(root, WindowBox::DfMin), "0");
-        const DrawDecision logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "5", "1"));
-        EXPECT_EQ(boxText(logarithm, WindowBox::DfMin), "0,001");
-        EXPECT_EQ(logarithm.action, DrawAction::Draw);
+        const DrawPlan root = planDraw(drawInput(F::Root, "2", "", "", "", true, "5", "1"));
+        EXPECT_EQ(boxText(root.outcome, WindowBox::DomainMin), "0");
+        const DrawPlan logarithm = planDraw(drawInput(F::Logarithmic, "2", "", "", "", true, "5", "1"));
+        EXPECT_EQ(boxText(logarithm.outcome, WindowBox::DomainMin), "0,001");
+        EXPECT_TRUE(logarithm.outcome.accepted);
     }
 
     TEST(DrawCommand, PlanCarriesParametersAndSteps)
     {
-        const DrawDecision linear = planDraw(drawInput(F::Linear, "2", "-3", "7"));
+        const DrawPlan linear = planDraw(drawInput(F::Linear, "2", "-3", "7"));
         EXPECT_EQ(linear.params.a, 2.0f);
         EXPECT_EQ(linear.params.b, -3);
         EXPECT_EQ(linear.params.c, 0); // not a parameter of the family
         EXPECT_EQ(linear.after, (AfterDrawing { TitleUpdate::FollowsEquationLine, false, true }));
         EXPECT_FALSE(linear.domain.openBelow);
 
-        const DrawDecision exponential = planDraw(drawInput(F::Exponential, "2.5"));
+        const DrawPlan exponential = planDraw(drawInput(F::Exponential, "2.5"));
         EXPECT_EQ(exponential.params.a, 2.5f);
-        EXPECT_EQ(boxText(exponential, WindowBox::Text1), "2,5");
+        EXPECT_EQ(boxText(exponential.outcome, WindowBox::ParameterA), "2,5");
         EXPECT_EQ(exponential.after, (AfterDrawing { TitleUpdate::UpdateWindowTitle, true, true }));
 
         EXPECT_EQ(planDraw(drawInput(F::Logarithmic, "3")).after.title, TitleUpdate::ObjNameLogarithm);
         EXPECT_FALSE(planDraw(drawInput(F::Root, "3")).after.convertIndex);
         EXPECT_TRUE(planDraw(drawInput(F::Quadratic, "-1")).after.convertIndex);
 
-        const DrawDecision fractional = planDraw(drawInput(F::LinearFractional, "1", "2", "3", ""));
+        const DrawPlan fractional = planDraw(drawInput(F::LinearFractional, "1", "2", "3", ""));
         EXPECT_EQ(fractional.params.d, 0.0f);
         EXPECT_EQ(fractional.paramD, 0.0f);
         EXPECT_EQ(fractional.params.c, 3);
@@ -338,12 +339,12 @@ namespace {
     {
         DomainCheckInput input;
         input.family = F::Logarithmic;
-        input.domainTicked = true;
-        input.domainMinText = "-";
-        input.domainMaxText = "5";
-        const DomainCheckResult result = CheckOwnDf(input);
-        ASSERT_EQ(result.boxTexts.size(), 1u);
-        EXPECT_EQ(result.boxTexts[0], (BoxText { WindowBox::DfMin, "0" }));
+        input.domain.ticked = true;
+        input.domain.minText = "-";
+        input.domain.maxText = "5";
+        const DomainCheckPlan result = planDomainCheck(input);
+        ASSERT_EQ(result.outcome.boxTexts.size(), 1u);
+        EXPECT_EQ(result.outcome.boxTexts[0], (BoxText { WindowBox::DomainMin, "0" }));
         EXPECT_TRUE(result.domain.ownDomainActive);
         EXPECT_EQ(result.domain.min.value, 0);
     }
@@ -353,14 +354,14 @@ namespace {
         DomainCheckInput input;
         input.family = F::Linear;
         input.scaleLevel = 2;
-        input.domain.openBelow = true;
-        const DomainCheckResult result = CheckOwnDf(input);
+        input.domain.state.openBelow = true;
+        const DomainCheckPlan result = planDomainCheck(input);
         EXPECT_FALSE(result.domain.openBelow);
         EXPECT_EQ(result.domain.min.value, -100);
         // A level without a default keeps the ends.
         input.scaleLevel = 6;
-        input.domain.min = DomainEnd { -3, "-3" };
-        EXPECT_EQ(CheckOwnDf(input).domain.min.shown, "-3");
+        input.domain.state.min = DomainEnd { -3, "-3" };
+        EXPECT_EQ(planDomainCheck(input).domain.min.shown, "-3");
     }
 
     ZoomInput zoomInput(F family, ZoomStyle style, int level, int option)
@@ -390,7 +391,7 @@ namespace {
     {
         const ZoomCase& c = GetParam();
         const ZoomPlan plan = planZoom(c.input);
-        ASSERT_EQ(plan.action, ZoomAction::Draw);
+        ASSERT_TRUE(plan.outcome.accepted);
         EXPECT_EQ(plan.shownScaleLevel, c.level);
         EXPECT_EQ(plan.tickScaleOption, c.tick);
         EXPECT_TRUE(plan.updateMenus);
@@ -420,13 +421,15 @@ namespace {
     {
         ZoomInput input = zoomInput(F::Quadratic, ZoomStyle::In, 2, 1);
         input.multiFunctionMode = true;
-        EXPECT_EQ(planZoom(input).action, ZoomAction::Nothing);
+        const ZoomPlan nothing = planZoom(input);
+        EXPECT_FALSE(nothing.outcome.accepted);
+        EXPECT_TRUE(nothing.outcome.messages.empty());
 
         input.family = F::Linear;
         input.current = FunctionParams { 3, 4, 0, 0 };
-        input.domain = previousDomain();
+        input.domain.state = previousDomain();
         const ZoomPlan plan = planZoom(input);
-        ASSERT_EQ(plan.action, ZoomAction::Draw);
+        ASSERT_TRUE(plan.outcome.accepted);
         EXPECT_EQ(plan.shownScaleLevel, 2);
         EXPECT_FALSE(plan.updateMenus);
         EXPECT_FALSE(plan.tickScaleOption);
@@ -437,12 +440,12 @@ namespace {
     TEST(Zoom, ReadsTheTickedDomain)
     {
         ZoomInput input = zoomInput(F::Linear, ZoomStyle::In, 1, 0);
-        input.domainTicked = true;
-        input.domainMinText = "-n";
-        input.domainMaxText = "5,5";
-        input.domain.ownDomainActive = true;
+        input.domain.ticked = true;
+        input.domain.minText = "-n";
+        input.domain.maxText = "5,5";
+        input.domain.state.ownDomainActive = true;
         ZoomPlan plan = planZoom(input);
-        ASSERT_EQ(plan.action, ZoomAction::Draw);
+        ASSERT_TRUE(plan.outcome.accepted);
         EXPECT_EQ(plan.domain.min.value, -100);
         EXPECT_TRUE(plan.domain.openBelow);
         EXPECT_FLOAT_EQ(plan.domain.max, 5.5f);
@@ -453,9 +456,9 @@ namespace {
         input.propertiesTab = true;
         input.textA = "2";
         input.textB = "-3";
-        input.domainMinText = "-2,5";
+        input.domain.minText = "-2,5";
         plan = planZoom(input);
-        ASSERT_EQ(plan.action, ZoomAction::Draw);
+        ASSERT_TRUE(plan.outcome.accepted);
         EXPECT_EQ(plan.domain.min.shown, "-2,5");
         EXPECT_EQ(plan.params.a, 2.0f);
         EXPECT_EQ(plan.params.b, -3);
@@ -478,26 +481,28 @@ namespace {
         const ZoomRefusalCase& c = GetParam();
         ZoomInput input = zoomInput(c.family, ZoomStyle::In, 1, 0);
         input.propertiesTab = c.propertiesTab;
-        input.domainTicked = true;
-        input.domainMinText = c.min;
-        input.domainMaxText = c.max;
+        input.domain.ticked = true;
+        input.domain.minText = c.min;
+        input.domain.maxText = c.max;
         const ZoomPlan plan = planZoom(input);
-        ASSERT_EQ(plan.action, ZoomAction::Refuse);
-        EXPECT_EQ(firstLine(*plan.message), c.line);
-        EXPECT_EQ(plan.focus, c.focus);
+        ASSERT_FALSE(plan.outcome.accepted);
+        ASSERT_TRUE(message(plan.outcome));
+        EXPECT_EQ(firstLine(*message(plan.outcome)), c.line);
+        EXPECT_EQ(plan.outcome.focus, c.focus);
         EXPECT_FALSE(plan.tickScaleOption);
         EXPECT_EQ(plan.shownScaleLevel, 1);
     }
 
     INSTANTIATE_TEST_SUITE_P(Ends, ZoomRefusalTest,
         testing::Values(ZoomRefusalCase { "LinearPlusInfinityMinimum", F::Linear, false, "n", "5",
-                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DfMin },
+                            "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DomainMin },
             ZoomRefusalCase { "FractionalMinusInfinityMaximum", F::LinearFractional, true, "1", "-n",
-                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::DfMaxP },
+                "Nelze zadat '- nekonečno' jako maximum Df oboru.", WindowBox::PropertiesDomainMax },
             ZoomRefusalCase { "FractionalBothOpen", F::LinearFractional, false, "-n", "n",
-                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", WindowBox::DfMin },
-            ZoomRefusalCase { "PowerOpenEnd", F::Power, false, "-n", "2", kNoOpenEnd, WindowBox::DfMin },
-            ZoomRefusalCase { "NotANumber", F::Quadratic, true, "1", "-,", kNotNumber, WindowBox::DfMaxP }),
+                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", WindowBox::DomainMin },
+            ZoomRefusalCase { "PowerOpenEnd", F::Power, false, "-n", "2", kNoOpenEnd, WindowBox::DomainMin },
+            ZoomRefusalCase {
+                "NotANumber", F::Quadratic, true, "1", "-,", kNotNumber, WindowBox::PropertiesDomainMax }),
         [](const auto& info) { return std::string(info.param.name); });
 
     TEST(Zoom, AfterSteps)
@@ -540,11 +545,11 @@ namespace {
     TEST(CheckScale, LinearFractional)
     {
         const DomainState none;
-        EXPECT_EQ(CheckScale(1.0f, 0.0f, 1.0f, -5.0f, none), 1);
-        EXPECT_EQ(CheckScale(1.0f, 0.0f, 1.0f, -6.0f, none), 2);
-        EXPECT_EQ(CheckScale(-60.0f, 0.0f, 1.0f, 0.0f, none), 3);
-        EXPECT_EQ(CheckScale(1.0f, 0.0f, 0.0f, 5.0f, none), 1);
-        EXPECT_EQ(CheckScale(1.0f, 0.0f, 1.0f, 0.0f, wideRestriction()), 3);
+        EXPECT_EQ(CheckScale(1.0f, 1.0f, -5.0f, none), 1);
+        EXPECT_EQ(CheckScale(1.0f, 1.0f, -6.0f, none), 2);
+        EXPECT_EQ(CheckScale(-60.0f, 1.0f, 0.0f, none), 3);
+        EXPECT_EQ(CheckScale(1.0f, 0.0f, 5.0f, none), 1);
+        EXPECT_EQ(CheckScale(1.0f, 1.0f, 0.0f, wideRestriction()), 3);
     }
 
     TEST(DigitCount, WholePartOnly)

@@ -1,7 +1,12 @@
 // The parameter sweep of the properties tab: slider bounds, slider steps, the range check and the update.
 
+#include "commands/slider_step_command.h"
 #include "commands/sweep.h"
+#include "commands/sweep_transfer_command.h"
+#include "commands/sweep_update_command.h"
+#include "commands/tick_command.h"
 #include "model/domain_rules.h"
+#include "outcome_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +21,7 @@ namespace {
     using F = FunctionFamily;
     using P = SweepParameter;
 
-    std::string firstLine(const Message& message) { return message.text.substr(0, message.text.find("\r\n")); }
-
-    std::optional<std::string> boxText(const std::vector<BoxText>& texts, WindowBox box)
-    {
-        std::optional<std::string> text;
-        for (const BoxText& b : texts)
-            if (b.box == box)
-                text = b.text;
-        return text;
-    }
+    using namespace testing_support;
 
     // ---- slider bound -----------------------------------------------------------------------------------
 
@@ -64,18 +60,18 @@ namespace {
 
     TEST(TransferSettings, QuadraticCopiesValuesAndSetsSymmetricSliders)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Quadratic;
-        input.text1 = "3";
-        input.text2 = "-8";
-        input.text3 = "1";
+        input.textA = "3";
+        input.textB = "-8";
+        input.textC = "1";
         input.params = { 3, -8, 1, 0 };
-        input.domainMinText = "0";
-        input.domainMaxText = "6";
-        const TransferPlan plan = TransferSettings(input);
-        EXPECT_EQ(plan.boxTexts,
+        input.propertiesDomain.minText = "0";
+        input.propertiesDomain.maxText = "6";
+        const SweepTransferPlan plan = planSweepTransfer(input);
+        EXPECT_EQ(plan.outcome.boxTexts,
             (std::vector<BoxText> {
-                { WindowBox::Text5, "3" }, { WindowBox::Text6, "-8" }, { WindowBox::Text7, "1" } }));
+                { WindowBox::SweepValueA, "3" }, { WindowBox::SweepValueB, "-8" }, { WindowBox::SweepValueC, "1" } }));
         EXPECT_EQ(plan.bound, 16);
         EXPECT_EQ(plan.sliders[0], (SliderSetting { -16, 16, 3 }));
         EXPECT_EQ(plan.sliders[1], (SliderSetting { -16, 16, -8 }));
@@ -88,73 +84,73 @@ namespace {
 
     TEST(TransferSettings, ExponentialSliderCountsTenths)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Exponential;
-        input.text1 = "0,5";
+        input.textA = "0,5";
         input.params = { 0.5f, 0, 0, 0 };
-        const TransferPlan plan = TransferSettings(input);
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_EQ(plan.bound, 60);
         EXPECT_EQ(plan.sliders[0], (SliderSetting { 1, 60, 5 }));
         EXPECT_EQ(plan.sliders[1], (SliderSetting { -60, 60, 0 }));
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text5), "0,5");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::SweepValueA), "0,5");
         // Without chkDF the properties-tab domain boxes go back to the design ends.
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "-10");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "10");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::PropertiesDomainMin), "-10");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::PropertiesDomainMax), "10");
         EXPECT_FALSE(plan.restrictedRange);
         EXPECT_EQ(plan.domainInfo, "IR");
     }
 
     TEST(TransferSettings, TinyBaseKeepsTheSliderInRange)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Logarithmic;
-        input.text1 = "0,04";
+        input.textA = "0,04";
         input.params = { 0.04f, 0, 0, 0 };
-        EXPECT_EQ(TransferSettings(input).sliders[0], (SliderSetting { 1, 60, 1 }));
+        EXPECT_EQ(planSweepTransfer(input).sliders[0], (SliderSetting { 1, 60, 1 }));
     }
 
     TEST(TransferSettings, TickedDomainIsCopiedAndCaptioned)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Power;
-        input.text1 = "2";
+        input.textA = "2";
         input.params = { 2, 0, 0, 0 };
-        input.parametersDomainTicked = true;
-        input.parametersDomainMinText = "-1,5";
-        input.parametersDomainMaxText = "3";
-        const TransferPlan plan = TransferSettings(input);
+        input.parametersDomain.ticked = true;
+        input.parametersDomain.minText = "-1,5";
+        input.parametersDomain.maxText = "3";
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_TRUE(plan.tickProperties);
         EXPECT_EQ(plan.domainInfo, "<-1,5 ; 3>");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "-1,5");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "3");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::PropertiesDomainMin), "-1,5");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::PropertiesDomainMax), "3");
     }
 
     TEST(TransferSettings, LinearFractionalHasTheDRow)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::LinearFractional;
-        input.text1 = "1";
-        input.text2 = "2";
-        input.text3 = "3";
-        input.text4 = "-25";
+        input.textA = "1";
+        input.textB = "2";
+        input.textC = "3";
+        input.textD = "-25";
         input.params = { 1, 2, 3, -25 };
-        const TransferPlan plan = TransferSettings(input);
+        const SweepTransferPlan plan = planSweepTransfer(input);
         EXPECT_EQ(plan.bound, 50);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text8), "-25");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::SweepValueD), "-25");
         EXPECT_EQ(plan.sliders[3], (SliderSetting { -50, 50, -25 }));
     }
 
     TEST(TransferSettings, LeadingNumberReadingAndRoundedPositions)
     {
-        TransferInput input;
+        SweepTransferInput input;
         input.family = F::Linear;
-        input.text1 = "2.5";
-        input.text2 = "3abc";
+        input.textA = "2.5";
+        input.textB = "3abc";
         input.params = { 2.5f, 3, 0, 0 };
-        const TransferPlan plan = TransferSettings(input);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text5), "2,5");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text6), "3");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text7), "0");
+        const SweepTransferPlan plan = planSweepTransfer(input);
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::SweepValueA), "2,5");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::SweepValueB), "3");
+        EXPECT_EQ(boxText(plan.outcome, WindowBox::SweepValueC), "0");
         // Ties go to the even neighbour.
         EXPECT_EQ(plan.sliders[0]->value, 2);
     }
@@ -205,10 +201,22 @@ namespace {
         return input;
     }
 
+    /// What a step comes to in the window.
+    enum class Step { Ignore, SetSlider, Refuse, Draw };
+
+    Step stepOf(const SliderStepPlan& plan)
+    {
+        if (plan.setSliderValue)
+            return Step::SetSlider;
+        if (plan.outcome.accepted)
+            return Step::Draw;
+        return plan.outcome.boxTexts.empty() && plan.outcome.messages.empty() ? Step::Ignore : Step::Refuse;
+    }
+
     struct StepCase {
         const char* name;
         SliderStepInput input;
-        SliderAction action;
+        Step step;
         std::optional<std::string> valueText;
         FunctionParams params;
     };
@@ -219,13 +227,9 @@ namespace {
     {
         const StepCase& c = GetParam();
         const SliderStepPlan plan = planSliderStep(c.input);
-        EXPECT_EQ(plan.action, c.action);
-        EXPECT_EQ(plan.valueText.has_value(), c.valueText.has_value());
-        if (plan.valueText && c.valueText) {
-            EXPECT_EQ(plan.valueText->box, sweepValueBox(c.input.slider));
-            EXPECT_EQ(plan.valueText->text, *c.valueText);
-        }
-        if (c.action != SliderAction::Draw)
+        EXPECT_EQ(stepOf(plan), c.step);
+        EXPECT_EQ(boxText(plan.outcome, sweepValueBox(c.input.slider)), c.valueText);
+        if (c.step != Step::Draw)
             return;
         EXPECT_EQ(plan.params.a, c.params.a);
         EXPECT_EQ(plan.params.b, c.params.b);
@@ -241,35 +245,31 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Families, SliderStepTest,
         testing::Values(
             // Dragging the quadratic A slider through 0 leaves the graph at the last non-zero value.
-            StepCase { "QuadraticAZeroIgnored", step(F::Quadratic, P::A, 0, "1", "2", "3"), SliderAction::Ignore,
-                std::nullopt, {} },
-            StepCase { "QuadraticANegative", step(F::Quadratic, P::A, -1, "1", "2", "3"), SliderAction::Draw, "-1",
-                { -1, 2, 3, 0 } },
-            StepCase { "QuadraticCReplacesItsBox", step(F::Quadratic, P::C, 7, "2", "-4", "3"), SliderAction::Draw, "7",
+            StepCase {
+                "QuadraticAZeroIgnored", step(F::Quadratic, P::A, 0, "1", "2", "3"), Step::Ignore, std::nullopt, {} },
+            StepCase {
+                "QuadraticANegative", step(F::Quadratic, P::A, -1, "1", "2", "3"), Step::Draw, "-1", { -1, 2, 3, 0 } },
+            StepCase { "QuadraticCReplacesItsBox", step(F::Quadratic, P::C, 7, "2", "-4", "3"), Step::Draw, "7",
                 { 2, -4, 7, 0 } },
             // A value box typed to 0 makes every step of another slider pointless.
-            StepCase { "QuadraticBWithZeroA", step(F::Quadratic, P::B, 4, "0", "2", "3"), SliderAction::Ignore,
+            StepCase {
+                "QuadraticBWithZeroA", step(F::Quadratic, P::B, 4, "0", "2", "3"), Step::Ignore, std::nullopt, {} },
+            StepCase { "LinearAZeroDraws", step(F::Linear, P::A, 0, "1", "2"), Step::Draw, "0", { 0, 2, 0, 0 } },
+            StepCase { "ExponentialTenths", step(F::Exponential, P::A, 5, "2"), Step::Draw, "0,5", { 0.5f, 0, 0, 0 } },
+            StepCase { "ExponentialOneIgnored", step(F::Exponential, P::A, 10, "0,5"), Step::Ignore, std::nullopt, {} },
+            StepCase { "ExponentialZeroGoesBackToOne", step(F::Exponential, P::A, 0, "0,5"), Step::SetSlider,
                 std::nullopt, {} },
             StepCase {
-                "LinearAZeroDraws", step(F::Linear, P::A, 0, "1", "2"), SliderAction::Draw, "0", { 0, 2, 0, 0 } },
-            StepCase {
-                "ExponentialTenths", step(F::Exponential, P::A, 5, "2"), SliderAction::Draw, "0,5", { 0.5f, 0, 0, 0 } },
-            StepCase { "ExponentialOneIgnored", step(F::Exponential, P::A, 10, "0,5"), SliderAction::Ignore,
-                std::nullopt, {} },
-            StepCase { "ExponentialZeroGoesBackToOne", step(F::Exponential, P::A, 0, "0,5"), SliderAction::SetSlider,
-                std::nullopt, {} },
-            StepCase { "LogarithmNegativeIgnored", step(F::Logarithmic, P::A, -3, "0,5"), SliderAction::Ignore,
-                std::nullopt, {} },
-            StepCase {
-                "LogarithmLarge", step(F::Logarithmic, P::A, 25, "0,5"), SliderAction::Draw, "2,5", { 2.5f, 0, 0, 0 } },
-            StepCase { "PowerA", step(F::Power, P::A, -3, "2"), SliderAction::Draw, "-3", { -3, 0, 0, 0 } },
+                "LogarithmNegativeIgnored", step(F::Logarithmic, P::A, -3, "0,5"), Step::Ignore, std::nullopt, {} },
+            StepCase { "LogarithmLarge", step(F::Logarithmic, P::A, 25, "0,5"), Step::Draw, "2,5", { 2.5f, 0, 0, 0 } },
+            StepCase { "PowerA", step(F::Power, P::A, -3, "2"), Step::Draw, "-3", { -3, 0, 0, 0 } },
             // a·d = b·c: 2·2 = 4·1.
             StepCase { "LinearFractionalDegenerate", step(F::LinearFractional, P::D, 2, "2", "4", "1", "5"),
-                SliderAction::Ignore, std::nullopt, {} },
-            StepCase { "LinearFractionalCZero", step(F::LinearFractional, P::C, 0, "2", "4", "1", "5"),
-                SliderAction::Ignore, std::nullopt, {} },
-            StepCase { "LinearFractionalDraws", step(F::LinearFractional, P::D, 3, "2", "4", "1", "5"),
-                SliderAction::Draw, "3", { 2, 4, 1, 3 } }),
+                Step::Ignore, std::nullopt, {} },
+            StepCase { "LinearFractionalCZero", step(F::LinearFractional, P::C, 0, "2", "4", "1", "5"), Step::Ignore,
+                std::nullopt, {} },
+            StepCase { "LinearFractionalDraws", step(F::LinearFractional, P::D, 3, "2", "4", "1", "5"), Step::Draw, "3",
+                { 2, 4, 1, 3 } }),
         [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
     TEST(SliderStep, ExponentialZeroSetsTheSliderToOne)
@@ -312,11 +312,11 @@ namespace {
     TEST(SliderStep, LevelIsCheckScaleAlsoWithARestriction)
     {
         SliderStepInput input = step(F::Quadratic, P::B, -40, "1", "-4", "3");
-        input.domainTicked = true;
-        input.domainMinText = "0";
-        input.domainMaxText = "6";
+        input.domain.ticked = true;
+        input.domain.minText = "0";
+        input.domain.maxText = "6";
         const SliderStepPlan plan = planSliderStep(input);
-        ASSERT_EQ(plan.action, SliderAction::Draw);
+        ASSERT_EQ(stepOf(plan), Step::Draw);
         EXPECT_EQ(plan.scaleLevel, 2);
         EXPECT_TRUE(plan.domain.ownDomainActive);
         EXPECT_EQ(plan.domain.max, 6);
@@ -328,7 +328,7 @@ namespace {
     TEST(SliderStep, UnrestrictedDomainFollowsTheLevel)
     {
         const SliderStepPlan plan = planSliderStep(step(F::Quadratic, P::C, 150, "1", "2", "3"));
-        ASSERT_EQ(plan.action, SliderAction::Draw);
+        ASSERT_EQ(stepOf(plan), Step::Draw);
         EXPECT_EQ(plan.scaleLevel, 3);
         EXPECT_FALSE(plan.domain.ownDomainActive);
         EXPECT_EQ(plan.domain.max, 1000);
@@ -338,13 +338,16 @@ namespace {
     TEST(SliderStep, RootNegativeMinimumRefusesWithoutDrawing)
     {
         SliderStepInput input = step(F::Root, P::A, 3, "2");
-        input.domainTicked = true;
-        input.domainMinText = "-1";
-        input.domainMaxText = "4";
+        input.domain.ticked = true;
+        input.domain.minText = "-1";
+        input.domain.maxText = "4";
         const SliderStepPlan plan = planSliderStep(input);
-        EXPECT_EQ(plan.action, SliderAction::Refuse);
-        ASSERT_TRUE(plan.domainCheck.message);
-        EXPECT_EQ(plan.domainCheck.message->text, rootDomainMessage().text);
+        EXPECT_EQ(stepOf(plan), Step::Refuse);
+        ASSERT_TRUE(message(plan.outcome));
+        EXPECT_EQ(message(plan.outcome)->text, rootDomainMessage().text);
+        EXPECT_EQ(plan.outcome.focus, WindowBox::PropertiesDomainMin);
+        // The value box shows the step although nothing is drawn.
+        EXPECT_EQ(plan.outcome.boxTexts, (std::vector<BoxText> { { WindowBox::SweepValueA, "3" } }));
         EXPECT_EQ(plan.unitsAcross, 4);
     }
 
@@ -368,14 +371,14 @@ namespace {
         input.rows[0].ticked = true;
         input.rows[0].minText = "5";
         input.rows[0].maxText = "5";
-        const SweepUpdatePlan plan = UpdateGraf(input);
-        EXPECT_EQ(plan.action, SweepUpdateAction::Draw);
-        ASSERT_EQ(plan.messages.size(), 1U);
-        EXPECT_EQ(plan.messages[0].text, CompareValues(5, 5)->text);
+        const SweepUpdatePlan plan = planSweepUpdate(input);
+        EXPECT_EQ(plan.outcome.accepted, true);
+        ASSERT_EQ(plan.outcome.messages.size(), 1U);
+        EXPECT_EQ(plan.outcome.messages[0].text, CompareValues(5, 5)->text);
         EXPECT_TRUE(plan.untickRows[0]);
         EXPECT_FALSE(plan.sliderRanges[0]);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::AMin), "-10");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::AMax), "10");
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::SweepMinA), "-10");
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::SweepMaxA), "10");
         EXPECT_EQ(plan.sliderValues[0], 2);
     }
 
@@ -385,13 +388,13 @@ namespace {
         input.rows[0].ticked = true;
         input.rows[0].minText = "-5";
         input.rows[0].maxText = "8";
-        const SweepUpdatePlan plan = UpdateGraf(input);
-        ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
+        const SweepUpdatePlan plan = planSweepUpdate(input);
+        ASSERT_EQ(plan.outcome.accepted, true);
         EXPECT_EQ(plan.sliderValues[0], 15);
         EXPECT_EQ(plan.sliderRanges[0], (SliderSetting { -5, 8, 8 }));
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::Text5), "8");
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::SweepValueA), "8");
         EXPECT_EQ(plan.params.a, 8);
-        EXPECT_TRUE(plan.messages.empty());
+        EXPECT_TRUE(plan.outcome.messages.empty());
     }
 
     TEST(UpdateGraf, ExponentialValueGoesToTheSliderInTenths)
@@ -401,11 +404,11 @@ namespace {
         input.rows[0].slider = SliderSetting { 1, 60, 20 };
         input.rows[0].minText = "1";
         input.rows[0].maxText = "30";
-        const SweepUpdatePlan plan = UpdateGraf(input);
-        ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
+        const SweepUpdatePlan plan = planSweepUpdate(input);
+        ASSERT_EQ(plan.outcome.accepted, true);
         EXPECT_EQ(plan.sliderValues[0], 5);
         EXPECT_EQ(plan.sliderRanges[0], (SliderSetting { 1, 30, 5 }));
-        EXPECT_FALSE(boxText(plan.boxTexts, WindowBox::Text5));
+        EXPECT_FALSE(boxText(plan.corrections, WindowBox::SweepValueA));
         EXPECT_EQ(plan.params.a, 0.5f);
     }
 
@@ -425,9 +428,9 @@ namespace {
 
     SweepUpdateInput withDomain(SweepUpdateInput input, bool ticked, const char* min, const char* max)
     {
-        input.domainTicked = ticked;
-        input.domainMinText = min;
-        input.domainMaxText = max;
+        input.domain.ticked = ticked;
+        input.domain.minText = min;
+        input.domain.maxText = max;
         return input;
     }
 
@@ -436,11 +439,11 @@ namespace {
     TEST_P(UpdateRefusalTest, StopsWithTheMessage)
     {
         const UpdateRefusalCase& c = GetParam();
-        const SweepUpdatePlan plan = UpdateGraf(c.input);
-        EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
-        ASSERT_FALSE(plan.messages.empty());
-        EXPECT_EQ(firstLine(plan.messages.back()), c.line);
-        EXPECT_EQ(plan.focus, c.focus);
+        const SweepUpdatePlan plan = planSweepUpdate(c.input);
+        EXPECT_EQ(plan.outcome.accepted, false);
+        ASSERT_FALSE(plan.outcome.messages.empty());
+        EXPECT_EQ(firstLine(plan.outcome.messages.back()), c.line);
+        EXPECT_EQ(plan.outcome.focus, c.focus);
     }
 
     INSTANTIATE_TEST_SUITE_P(Checks, UpdateRefusalTest,
@@ -457,13 +460,13 @@ namespace {
             UpdateRefusalCase { "LinearUntickedDomainBox", withDomain(update(F::Linear, "1"), false, "1,2,3", "10"),
                 "Číslo nemůže obsahovat více jak jednu desetinou čárku", std::nullopt },
             UpdateRefusalCase { "QuadraticTickedDomainBox", withDomain(update(F::Quadratic, "1"), true, "--1", "10"),
-                "Číslo nemůže obsahovat více jak jedno znaménko", WindowBox::DfMinP },
+                "Číslo nemůže obsahovat více jak jedno znaménko", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "QuadraticTypedZeroA", update(F::Quadratic, "0", "1", "1"),
                 "Nelze vykreslit funkci, protože parametr a se nemůže rovnat nule.", std::nullopt },
             UpdateRefusalCase { "RootNegativeMinimum", withDomain(update(F::Root, "2"), true, "-1", "4"),
-                "Odmocninná funkce může mít definiční obor pouze", WindowBox::DfMinP },
+                "Odmocninná funkce může mít definiční obor pouze", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "LinearPlusInfinityMinimum", withDomain(update(F::Linear, "1"), true, "n", "4"),
-                "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::DfMinP }),
+                "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::PropertiesDomainMin }),
         [](const testing::TestParamInfo<UpdateRefusalCase>& info) { return std::string(info.param.name); });
 
     struct InvalidUpdateCase {
@@ -480,13 +483,15 @@ namespace {
     TEST_P(UpdateInvalidIntervalTest, ResetsTheBoxesAndStops)
     {
         const InvalidUpdateCase& c = GetParam();
-        const SweepUpdatePlan plan = UpdateGraf(withDomain(update(c.family, c.a, "1", "1", "1"), true, c.min, c.max));
-        EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
-        ASSERT_EQ(plan.messages.size(), 1U);
-        EXPECT_EQ(plan.messages[0].text, invalidIntervalMessage().text);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), c.resetMin);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "10");
-        EXPECT_TRUE(plan.untickProperties);
+        const SweepUpdatePlan plan
+            = planSweepUpdate(withDomain(update(c.family, c.a, "1", "1", "1"), true, c.min, c.max));
+        EXPECT_EQ(plan.outcome.accepted, false);
+        ASSERT_EQ(plan.outcome.messages.size(), 1U);
+        EXPECT_EQ(plan.outcome.messages[0].text, invalidIntervalMessage().text);
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::PropertiesDomainMin), c.resetMin);
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::PropertiesDomainMax), "10");
+        // The refusal leaves the unrestricted graph to the restriction's click.
+        EXPECT_EQ(plan.outcome.untickPropertiesDomain, Untick::ByClick);
         EXPECT_FALSE(plan.domainCheck);
     }
 
@@ -516,8 +521,8 @@ namespace {
     TEST_P(UpdateLevelTest, FamilyLevelAndPropertiesOrder)
     {
         const LevelCase& c = GetParam();
-        const SweepUpdatePlan plan = UpdateGraf(c.input);
-        ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
+        const SweepUpdatePlan plan = planSweepUpdate(c.input);
+        ASSERT_EQ(plan.outcome.accepted, true);
         EXPECT_EQ(plan.scaleLevel, c.level);
         EXPECT_EQ(plan.shownScaleLevel, c.level);
         EXPECT_EQ(plan.menus, graphMenuAfterDraw(c.level));
@@ -565,33 +570,34 @@ namespace {
     {
         // c = 2, d = 4: the pole is at -2.
         const SweepUpdatePlan plan
-            = UpdateGraf(withDomain(update(F::LinearFractional, "1", "0", "2", "4"), true, "-2", "5"));
-        EXPECT_EQ(plan.action, SweepUpdateAction::Refuse);
-        ASSERT_FALSE(plan.messages.empty());
-        EXPECT_EQ(plan.messages.back().text, poleEndMessage(true).text);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "-10");
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMaxP), "10");
-        EXPECT_TRUE(plan.untickProperties);
-        EXPECT_TRUE(plan.untickParameters);
+            = planSweepUpdate(withDomain(update(F::LinearFractional, "1", "0", "2", "4"), true, "-2", "5"));
+        EXPECT_EQ(plan.outcome.accepted, false);
+        ASSERT_FALSE(plan.outcome.messages.empty());
+        EXPECT_EQ(plan.outcome.messages.back().text, poleEndMessage(true).text);
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::PropertiesDomainMin), "-10");
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::PropertiesDomainMax), "10");
+        EXPECT_EQ(plan.outcome.untickPropertiesDomain, Untick::ByClick);
+        EXPECT_EQ(plan.outcome.untickParametersDomain, Untick::Quietly);
     }
 
     TEST(UpdateGraf, QuadraticRoundedMinimumIsANoticeNotAStop)
     {
         // 2,6 ... 2,9 is an interval, but the quadratic reads the minimum as 3.
-        const SweepUpdatePlan plan = UpdateGraf(withDomain(update(F::Quadratic, "1"), true, "2,6", "2,9"));
-        ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
-        ASSERT_EQ(plan.messages.size(), 1U);
-        EXPECT_EQ(plan.messages[0].text, invalidIntervalMessage().text);
-        EXPECT_TRUE(plan.untickProperties);
-        EXPECT_TRUE(plan.untickParameters);
+        const SweepUpdatePlan plan = planSweepUpdate(withDomain(update(F::Quadratic, "1"), true, "2,6", "2,9"));
+        ASSERT_EQ(plan.outcome.accepted, true);
+        ASSERT_EQ(plan.outcome.messages.size(), 1U);
+        EXPECT_EQ(plan.outcome.messages[0].text, invalidIntervalMessage().text);
+        // The update goes on without the restriction and draws it itself.
+        EXPECT_EQ(plan.outcome.untickPropertiesDomain, Untick::Quietly);
+        EXPECT_EQ(plan.outcome.untickParametersDomain, Untick::Quietly);
         EXPECT_FALSE(plan.domain.ownDomainActive);
     }
 
     TEST(UpdateGraf, DomainBoxesGetTheirCommas)
     {
-        const SweepUpdatePlan plan = UpdateGraf(withDomain(update(F::Quadratic, "1"), true, "0.5", "6"));
-        ASSERT_EQ(plan.action, SweepUpdateAction::Draw);
-        EXPECT_EQ(boxText(plan.boxTexts, WindowBox::DfMinP), "0,5");
+        const SweepUpdatePlan plan = planSweepUpdate(withDomain(update(F::Quadratic, "1"), true, "0.5", "6"));
+        ASSERT_EQ(plan.outcome.accepted, true);
+        EXPECT_EQ(boxText(plan.corrections, WindowBox::PropertiesDomainMin), "0,5");
         EXPECT_EQ(plan.domain.min.shown, "0,5");
         ASSERT_TRUE(plan.domainCheck);
         ASSERT_TRUE(plan.domainCheck->restrictedRange);
@@ -600,10 +606,17 @@ namespace {
 
     // ---- tick boxes -------------------------------------------------------------------------------------
 
-    TEST(SweepTicks, UntickedRowReturnsToTheDesignRange)
+    TEST(SweepTicks, UntickResetsTheRangeTickFocusesIt)
     {
-        EXPECT_EQ(parameterUntickResets(P::C),
-            (std::vector<BoxText> { { WindowBox::CMin, "-10" }, { WindowBox::CMax, "10" } }));
+        const SweepRowTickPlan unticked = planSweepRowTick(P::C, false);
+        EXPECT_FALSE(unticked.enableRow);
+        EXPECT_EQ(unticked.outcome.boxTexts,
+            (std::vector<BoxText> { { WindowBox::SweepMinC, "-10" }, { WindowBox::SweepMaxC, "10" } }));
+        EXPECT_FALSE(unticked.outcome.focus);
+        const SweepRowTickPlan ticked = planSweepRowTick(P::C, true);
+        EXPECT_TRUE(ticked.enableRow);
+        EXPECT_TRUE(ticked.outcome.boxTexts.empty());
+        EXPECT_EQ(ticked.outcome.focus, WindowBox::SweepMinC);
     }
 
     struct ClickCase {
@@ -622,11 +635,11 @@ namespace {
     TEST_P(PropertiesDomainClickTest, PreparesTheBoxesThenUpdates)
     {
         const ClickCase& c = GetParam();
-        const DomainTickPlan plan = propertiesDomainClick(c.family, c.ticked, c.tab2);
+        const DomainTickPlan plan = planPropertiesDomainTick(c.family, c.ticked, c.tab2);
         EXPECT_EQ(plan.enableBoxes, c.ticked);
         EXPECT_EQ(plan.selectDomainNode, c.ticked);
-        EXPECT_EQ(plan.focus, c.focus);
-        EXPECT_EQ(plan.boxTexts, c.boxTexts);
+        EXPECT_EQ(plan.outcome.focus, c.focus);
+        EXPECT_EQ(plan.outcome.boxTexts, c.boxTexts);
         EXPECT_EQ(plan.runTreeClick, c.treeClick);
         EXPECT_EQ(plan.ownDomainActive, c.ownDomain);
         EXPECT_TRUE(plan.runSweepUpdate);
@@ -634,28 +647,30 @@ namespace {
     }
 
     INSTANTIATE_TEST_SUITE_P(Families, PropertiesDomainClickTest,
-        testing::Values(ClickCase { "QuadraticTicked", F::Quadratic, true, false, WindowBox::DfMinP, {}, false, true },
+        testing::Values(
+            ClickCase { "QuadraticTicked", F::Quadratic, true, false, WindowBox::PropertiesDomainMin, {}, false, true },
             ClickCase { "QuadraticUnticked", F::Quadratic, false, true, std::nullopt, {}, false, false },
-            ClickCase { "LogarithmTicked", F::Logarithmic, true, true, WindowBox::DfMinP,
-                { { WindowBox::DfMinP, "0,001" } }, false, std::nullopt },
-            ClickCase { "RootTickedOnTab1", F::Root, true, false, std::nullopt, { { WindowBox::DfMinP, "0" } }, false,
+            ClickCase { "LogarithmTicked", F::Logarithmic, true, true, WindowBox::PropertiesDomainMin,
+                { { WindowBox::PropertiesDomainMin, "0,001" } }, false, std::nullopt },
+            ClickCase { "RootTickedOnTab1", F::Root, true, false, std::nullopt,
+                { { WindowBox::PropertiesDomainMin, "0" } }, false, std::nullopt },
+            ClickCase { "ExponentialTicked", F::Exponential, true, true, WindowBox::PropertiesDomainMin, {}, true,
                 std::nullopt },
-            ClickCase { "ExponentialTicked", F::Exponential, true, true, WindowBox::DfMinP, {}, true, std::nullopt },
             ClickCase { "LinearUnticked", F::Linear, false, true, std::nullopt, {}, false, std::nullopt }),
         [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
     TEST(ParametersDomainClick, FineFamiliesFollowWithTheOtherTick)
     {
-        const DomainTickPlan power = parametersDomainClick(F::Power, true);
+        const DomainTickPlan power = planParametersDomainTick(F::Power, true);
         EXPECT_EQ(power.setPropertiesTick, true);
-        EXPECT_EQ(power.focus, WindowBox::DfMin);
-        EXPECT_FALSE(power.command2Default);
+        EXPECT_EQ(power.outcome.focus, WindowBox::DomainMin);
+        EXPECT_FALSE(power.drawButtonDefault);
         EXPECT_TRUE(power.runDrawCommand);
-        EXPECT_EQ(parametersDomainClick(F::Root, false).setPropertiesTick, false);
-        EXPECT_FALSE(parametersDomainClick(F::Quadratic, true).setPropertiesTick);
-        EXPECT_TRUE(parametersDomainClick(F::Exponential, true).command2Default);
-        EXPECT_FALSE(parametersDomainClick(F::Exponential, false).command2Default);
-        EXPECT_TRUE(parametersDomainClick(F::Linear, false).command2Default);
+        EXPECT_EQ(planParametersDomainTick(F::Root, false).setPropertiesTick, false);
+        EXPECT_FALSE(planParametersDomainTick(F::Quadratic, true).setPropertiesTick);
+        EXPECT_TRUE(planParametersDomainTick(F::Exponential, true).drawButtonDefault);
+        EXPECT_FALSE(planParametersDomainTick(F::Exponential, false).drawButtonDefault);
+        EXPECT_TRUE(planParametersDomainTick(F::Linear, false).drawButtonDefault);
     }
 
 } // namespace

@@ -231,20 +231,22 @@ namespace {
 
     TEST(BoxTyping, FollowsTheWindowsBoxes)
     {
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Quadratic, WindowBox::Text1).kind, BoxKind::ParameterReplacingMinus);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Quadratic, WindowBox::Text1).designLengthLimit, 4);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Linear, WindowBox::Text2).kind, BoxKind::FirstCommaToPoint);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Root, WindowBox::Text1).kind, BoxKind::FirstPointKept);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Logarithmic, WindowBox::Text1).kind, BoxKind::FirstPointToComma);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Power, WindowBox::Text2).designLengthLimit, 4);
         EXPECT_EQ(
-            windowBoxTyping(FunctionFamily::LinearFractional, WindowBox::Text4).designLengthLimit, kNoLengthLimit);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Linear, WindowBox::CMin).designLengthLimit, 5);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Linear, WindowBox::Text6).kind, BoxKind::ParameterPrefixingMinus);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::LinearFractional, WindowBox::Text8).kind, BoxKind::Unfiltered);
-        EXPECT_EQ(windowBoxTyping(FunctionFamily::Root, WindowBox::DfMaxP).kind, BoxKind::DomainEnd);
-        EXPECT_EQ(dialogBoxTyping(DialogBox::Text1).kind, BoxKind::DialogFirst);
-        EXPECT_EQ(dialogBoxTyping(DialogBox::Text3).designLengthLimit, kNoLengthLimit);
+            windowBoxTyping(FunctionFamily::Quadratic, WindowBox::ParameterA).kind, BoxKind::ParameterReplacingMinus);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::Quadratic, WindowBox::ParameterA).designLengthLimit, 4);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::Linear, WindowBox::ParameterB).kind, BoxKind::FirstCommaToPoint);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::Root, WindowBox::ParameterA).kind, BoxKind::FirstPointKept);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::Logarithmic, WindowBox::ParameterA).kind, BoxKind::FirstPointToComma);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::Power, WindowBox::ParameterB).designLengthLimit, 4);
+        EXPECT_EQ(
+            windowBoxTyping(FunctionFamily::LinearFractional, WindowBox::ParameterD).designLengthLimit, kNoLengthLimit);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::Linear, WindowBox::SweepMinC).designLengthLimit, 5);
+        EXPECT_EQ(
+            windowBoxTyping(FunctionFamily::Linear, WindowBox::SweepValueB).kind, BoxKind::ParameterPrefixingMinus);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::LinearFractional, WindowBox::SweepValueD).kind, BoxKind::Unfiltered);
+        EXPECT_EQ(windowBoxTyping(FunctionFamily::Root, WindowBox::PropertiesDomainMax).kind, BoxKind::DomainEnd);
+        EXPECT_EQ(dialogBoxTyping(DialogBox::ParameterA).kind, BoxKind::DialogFirst);
+        EXPECT_EQ(dialogBoxTyping(DialogBox::ParameterC).designLengthLimit, kNoLengthLimit);
     }
 
     struct FieldCase {

@@ -1,7 +1,8 @@
-#include "commands/sweep.h"
+#include "commands/sweep_update_command.h"
 
 #include "commands/command_support.h"
 #include "commands/sweep_support.h"
+#include "commands/tick_command.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
@@ -9,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-// The sweep's update command `UpdateGraf` ("A&ktualizovat").
 
 namespace plotvik {
 
@@ -45,8 +44,8 @@ namespace {
             : m_in(input)
             , m_family(input.family)
             , m_rows(rowCount(input.family))
-            , m_minText(input.domainMinText)
-            , m_maxText(input.domainMaxText)
+            , m_minText(input.domain.minText)
+            , m_maxText(input.domain.maxText)
         {
             for (std::size_t i = 0; i < kSweepRowCount; ++i) {
                 m_values[i] = input.rows[i].valueText;
@@ -57,33 +56,43 @@ namespace {
             m_plan.after = afterDrawing(m_family);
             m_plan.shownScaleLevel = input.shownScaleLevel;
             m_plan.scaleLevel = input.scaleLevel;
-            m_plan.domain = input.domain;
+            m_plan.domain = input.domain.state;
+            m_plan.outcome.messagesFirst = true;
         }
 
         SweepUpdatePlan run()
         {
             if (!checkRanges() || !checkLinearDomainBoxes())
-                return m_plan;
+                return finish();
             setSliderValues();
             if (!checkDomain())
-                return m_plan;
+                return finish();
             compareRanges();
-            if (!readParameters() || !domainStep())
-                return m_plan;
-            m_plan.action = SweepUpdateAction::Draw;
-            return m_plan;
+            if (readParameters())
+                domainStep();
+            return finish();
         }
 
     private:
+        /// A refusal leaves the graph to the properties tab's restriction: unticked by its click, it
+        /// redraws without the restriction; a drawing that goes on is that drawing already.
+        SweepUpdatePlan finish()
+        {
+            const bool drawn = m_plan.outcome.accepted;
+            if (m_untickProperties)
+                m_plan.outcome.untickPropertiesDomain = drawn ? Untick::Quietly : Untick::ByClick;
+            if (m_untickParameters)
+                m_plan.outcome.untickParametersDomain = Untick::Quietly;
+            return m_plan;
+        }
+
         bool refuse(Message message, std::optional<WindowBox> focus)
         {
-            m_plan.messages.push_back(std::move(message));
-            m_plan.focus = focus;
-            m_plan.action = SweepUpdateAction::Refuse;
+            m_plan.outcome.refuse(std::move(message), focus);
             return false;
         }
 
-        void setText(WindowBox box, std::string text) { m_plan.boxTexts.push_back(BoxText { box, std::move(text) }); }
+        void setText(WindowBox box, std::string text) { m_plan.corrections.setText(box, std::move(text)); }
 
         bool check(WindowBox box, std::string& text, NumberKind kind)
         {
@@ -99,8 +108,8 @@ namespace {
 
         bool checkDomainBoxes()
         {
-            return check(WindowBox::DfMinP, m_minText, NumberKind::Decimal)
-                && check(WindowBox::DfMaxP, m_maxText, NumberKind::Decimal);
+            return check(WindowBox::PropertiesDomainMin, m_minText, NumberKind::Decimal)
+                && check(WindowBox::PropertiesDomainMax, m_maxText, NumberKind::Decimal);
         }
 
         /// Every range box as a whole number, A's minimum first, whether or not its row is ticked.
@@ -146,7 +155,7 @@ namespace {
         /// A ticked restriction must be an interval before anything else is read.
         bool checkDomain()
         {
-            if (!m_in.domainTicked)
+            if (!m_in.domain.ticked)
                 return true;
             if (m_family != FunctionFamily::Linear && !checkDomainBoxes())
                 return false;
@@ -156,9 +165,9 @@ namespace {
             if (!min || !max || *min < *max)
                 return true;
             auto [designMin, designMax] = designDomainEnds(m_family);
-            setText(WindowBox::DfMinP, std::move(designMin));
-            setText(WindowBox::DfMaxP, std::move(designMax));
-            m_plan.untickProperties = true;
+            setText(WindowBox::PropertiesDomainMin, std::move(designMin));
+            setText(WindowBox::PropertiesDomainMax, std::move(designMax));
+            m_untickProperties = true;
             return refuse(invalidIntervalMessage(), std::nullopt);
         }
 
@@ -171,9 +180,9 @@ namespace {
                 const double low = sweepValue(m_rangeMin[i]);
                 const double high = sweepValue(m_rangeMax[i]);
                 if (std::optional<Message> message = CompareValues(static_cast<float>(low), static_cast<float>(high))) {
-                    m_plan.messages.push_back(std::move(*message));
+                    m_plan.outcome.messages.push_back(std::move(*message));
                     m_plan.untickRows[i] = true;
-                    for (BoxText& reset : parameterUntickResets(kRows[i]))
+                    for (BoxText& reset : planSweepRowTick(kRows[i], false).outcome.boxTexts)
                         setText(reset.box, std::move(reset.text));
                     continue;
                 }
@@ -208,26 +217,30 @@ namespace {
         {
             if (usesFineScale(m_family))
                 return 1;
-            return checkScale(m_family, m_params, m_in.domain);
+            return checkScale(m_family, m_params, m_in.domain.state);
         }
 
         bool domainStep()
         {
             const int level0 = levelBeforeDomainCheck();
-            PropertiesDomainCheckResult check = CheckOwnDf(
-                domainCheckInput(m_family, level0, m_values, m_in.domainTicked, m_minText, m_maxText, m_in.domain));
-            for (const BoxText& reset : check.boxTexts)
+            DomainInput checked = m_in.domain;
+            checked.minText = m_minText;
+            checked.maxText = m_maxText;
+            PropertiesDomainCheckPlan check
+                = planPropertiesDomainCheck(domainCheckInput(m_family, level0, m_values, checked));
+            const CommandOutcome& found = check.outcome;
+            for (const BoxText& reset : found.boxTexts)
                 setText(reset.box, reset.text);
-            if (!check.accepted) {
-                std::optional<WindowBox> focus = check.focus;
-                Message message = *check.message;
+            if (!found.accepted) {
+                std::optional<WindowBox> focus = found.focus;
+                Message message = found.messages.front();
                 m_plan.domainCheck = std::move(check);
                 return refuse(std::move(message), focus);
             }
-            if (check.message)
-                m_plan.messages.push_back(*check.message);
-            m_plan.untickProperties = m_plan.untickProperties || check.untickProperties;
-            m_plan.untickParameters = m_plan.untickParameters || check.untickParameters;
+            for (const Message& notice : found.messages)
+                m_plan.outcome.messages.push_back(notice);
+            m_untickProperties = m_untickProperties || found.untickPropertiesDomain != Untick::No;
+            m_untickParameters = m_untickParameters || found.untickParametersDomain != Untick::No;
             const bool ticked = check.domain.ownDomainActive;
             const DomainState domain = check.domain;
             const int checkedLevel = check.scaleLevel;
@@ -297,10 +310,10 @@ namespace {
             if (!refusal)
                 return true;
             auto [designMin, designMax] = designDomainEnds(m_family);
-            setText(WindowBox::DfMinP, std::move(designMin));
-            setText(WindowBox::DfMaxP, std::move(designMax));
-            m_plan.untickProperties = true;
-            m_plan.untickParameters = true;
+            setText(WindowBox::PropertiesDomainMin, std::move(designMin));
+            setText(WindowBox::PropertiesDomainMax, std::move(designMax));
+            m_untickProperties = true;
+            m_untickParameters = true;
             return refuse(std::move(*refusal), std::nullopt);
         }
 
@@ -315,10 +328,13 @@ namespace {
         std::array<int, kSweepRowCount> m_positions {};
         FunctionParams m_params;
         SweepUpdatePlan m_plan;
+        /// The restrictions of the properties and the parameters tab are switched off.
+        bool m_untickProperties = false;
+        bool m_untickParameters = false;
     };
 
 } // namespace
 
-SweepUpdatePlan UpdateGraf(const SweepUpdateInput& input) { return UpdatePlanner(input).run(); }
+SweepUpdatePlan planSweepUpdate(const SweepUpdateInput& input) { return UpdatePlanner(input).run(); }
 
 } // namespace plotvik

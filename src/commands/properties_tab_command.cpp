@@ -1,6 +1,6 @@
-#include "commands/properties_tab_plan.h"
+#include "commands/properties_tab_command.h"
 
-#include "commands/domain_check.h"
+#include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
@@ -46,32 +46,33 @@ double parameterValue(const std::string& text)
 PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
 {
     PropertiesTabPlan plan;
+    // The user reads why the switch goes back before the boxes change and the parameters tab redraws.
+    plan.outcome.messagesFirst = true;
     const bool fractional = input.family == FunctionFamily::LinearFractional;
-    plan.params.a = static_cast<float>(parameterValue(input.text1));
-    plan.params.b = wholeParameter(input.text2);
-    plan.params.c = wholeParameter(input.text3);
-    plan.params.d = fractional ? static_cast<float>(parameterValue(input.text4)) : 0.0f;
+    plan.params.a = static_cast<float>(parameterValue(input.textA));
+    plan.params.b = wholeParameter(input.textB);
+    plan.params.c = wholeParameter(input.textC);
+    plan.params.d = fractional ? static_cast<float>(parameterValue(input.textD)) : 0.0f;
 
     const auto back = [&plan](Message message, std::optional<WindowBox> focus) {
-        plan.action = PropertiesTabAction::ReturnToParameters;
-        plan.message = std::move(message);
-        plan.focus = focus;
+        plan.outcome.refuse(std::move(message), focus);
         return plan;
     };
 
     if (std::optional<Message> refusal = checkFamilyParameters(input.family, plan.params))
         return back(std::move(*refusal), std::nullopt);
 
-    plan.boxTexts.push_back({ WindowBox::DfMaxP, input.domainMaxText });
-    plan.boxTexts.push_back({ WindowBox::DfMinP, input.domainMinText });
+    const DomainInput& domain = input.domain;
+    plan.outcome.setText(WindowBox::PropertiesDomainMax, domain.maxText);
+    plan.outcome.setText(WindowBox::PropertiesDomainMin, domain.minText);
 
-    const std::optional<double> min = domainEnd(input.domainMinText);
-    const std::optional<double> max = domainEnd(input.domainMaxText);
+    const std::optional<double> min = domainEnd(domain.minText);
+    const std::optional<double> max = domainEnd(domain.maxText);
     if (min && max && *min >= *max) {
         auto [designMin, designMax] = designDomainEnds(input.family);
-        plan.boxTexts.push_back({ WindowBox::DfMin, std::move(designMin) });
-        plan.boxTexts.push_back({ WindowBox::DfMax, std::move(designMax) });
-        plan.untickDomain = true;
+        plan.outcome.setText(WindowBox::DomainMin, std::move(designMin));
+        plan.outcome.setText(WindowBox::DomainMax, std::move(designMax));
+        plan.outcome.untickParametersDomain = Untick::ByClick;
         return back(invalidIntervalMessage(), std::nullopt);
     }
 
@@ -80,18 +81,19 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
         const std::string* text;
         NumberKind kind;
     };
-    std::vector<Check> checks { { WindowBox::Text1, &input.text1, firstParameterKind(input.family) },
-        { WindowBox::Text2, &input.text2, NumberKind::Whole }, { WindowBox::Text3, &input.text3, NumberKind::Whole } };
+    std::vector<Check> checks { { WindowBox::ParameterA, &input.textA, firstParameterKind(input.family) },
+        { WindowBox::ParameterB, &input.textB, NumberKind::Whole },
+        { WindowBox::ParameterC, &input.textC, NumberKind::Whole } };
     if (fractional)
-        checks.push_back({ WindowBox::Text4, &input.text4, NumberKind::Whole });
-    if (input.domainTicked) {
-        checks.push_back({ WindowBox::DfMin, &input.domainMinText, NumberKind::Decimal });
-        checks.push_back({ WindowBox::DfMax, &input.domainMaxText, NumberKind::Decimal });
+        checks.push_back({ WindowBox::ParameterD, &input.textD, NumberKind::Whole });
+    if (domain.ticked) {
+        checks.push_back({ WindowBox::DomainMin, &domain.minText, NumberKind::Decimal });
+        checks.push_back({ WindowBox::DomainMax, &domain.maxText, NumberKind::Decimal });
     }
     for (const Check& check : checks) {
         NumberFieldCheck result = CheckNumberField(*check.text, check.kind);
         if (result.text != *check.text)
-            plan.boxTexts.push_back({ check.box, result.text });
+            plan.outcome.setText(check.box, result.text);
         if (!result.ok) {
             plan.invalidateTab = true;
             Message message = result.message.value_or(Message {});

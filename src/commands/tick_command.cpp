@@ -1,31 +1,38 @@
-#include "commands/sweep_ticks.h"
+#include "commands/tick_command.h"
 
 #include "commands/sweep.h"
 #include "model/domain_rules.h"
+#include "model/family_table.h"
 
 namespace plotvik {
 
-std::vector<BoxText> parameterUntickResets(SweepParameter parameter)
+SweepRowTickPlan planSweepRowTick(SweepParameter parameter, bool ticked)
 {
-    return { BoxText { sweepMinBox(parameter), std::string(kDesignEnds.min) },
-        BoxText { sweepMaxBox(parameter), std::string(kDesignEnds.max) } };
+    SweepRowTickPlan plan;
+    plan.enableRow = ticked;
+    if (ticked)
+        plan.outcome.focus = sweepMinBox(parameter);
+    else
+        plan.outcome.boxTexts = { BoxText { sweepMinBox(parameter), std::string(kDesignEnds.min) },
+            BoxText { sweepMaxBox(parameter), std::string(kDesignEnds.max) } };
+    return plan;
 }
 
-DomainTickPlan parametersDomainClick(FunctionFamily family, bool ticked)
+DomainTickPlan planParametersDomainTick(FunctionFamily family, bool ticked)
 {
     DomainTickPlan plan;
     plan.enableBoxes = ticked;
     if (ticked)
-        plan.focus = WindowBox::DfMin;
+        plan.outcome.focus = WindowBox::DomainMin;
     if (usesFineScale(family))
         plan.setPropertiesTick = ticked;
-    plan.command2Default = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
+    plan.drawButtonDefault = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
         || (family == FunctionFamily::Exponential && ticked);
     plan.runDrawCommand = true;
     return plan;
 }
 
-DomainTickPlan propertiesDomainClick(FunctionFamily family, bool ticked, bool propertiesTabSelected)
+DomainTickPlan planPropertiesDomainTick(FunctionFamily family, bool ticked, bool propertiesTabSelected)
 {
     DomainTickPlan plan;
     plan.enableBoxes = ticked;
@@ -38,17 +45,17 @@ DomainTickPlan propertiesDomainClick(FunctionFamily family, bool ticked, bool pr
     plan.selectDomainNode = true;
     if (family == FunctionFamily::Quadratic) {
         plan.ownDomainActive = true;
-        plan.focus = WindowBox::DfMinP;
+        plan.outcome.focus = WindowBox::PropertiesDomainMin;
         return plan;
     }
     if (propertiesTabSelected)
-        plan.focus = WindowBox::DfMinP;
+        plan.outcome.focus = WindowBox::PropertiesDomainMin;
     plan.runTreeClick = family == FunctionFamily::Linear || family == FunctionFamily::LinearFractional
         || family == FunctionFamily::Exponential;
     // The root and the logarithm start their domain at their own design minimum.
     const std::string_view designMin = familyFacts(family).designDomain.min;
     if (designMin != kDesignEnds.min)
-        plan.boxTexts.push_back(BoxText { WindowBox::DfMinP, std::string(designMin) });
+        plan.outcome.boxTexts.push_back(BoxText { WindowBox::PropertiesDomainMin, std::string(designMin) });
     return plan;
 }
 

@@ -1,4 +1,4 @@
-#include "commands/domain_check.h"
+#include "commands/domain_check_command.h"
 
 #include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
@@ -40,57 +40,59 @@ namespace {
         domain.openAbove = ends.openAbove;
     }
 
-    /// Reads the two ends of a ticked restriction. The logarithm window reads a lone sign as 0 (the box
-    /// shows it), which its own test then refuses; the root refuses a negative minimum.
-    EndsRead readDomainEnds(FunctionFamily family, int scaleLevel, std::string& minText, std::string& maxText,
-        WindowBox minBox, WindowBox maxBox, std::vector<BoxText>& boxTexts)
+    /// Reads the two ends of a ticked restriction from `typed`, which keeps the texts as read. The logarithm
+    /// window reads a lone sign as 0 (the box shows it), which its own test then refuses; the root refuses a
+    /// negative minimum. A refusal goes into `outcome` (after the lone sign's "0", the only text written)
+    /// and gives nullopt.
+    std::optional<EndsRead> readDomainEnds(FunctionFamily family, int scaleLevel, DomainInput& typed, WindowBox minBox,
+        WindowBox maxBox, CommandOutcome& outcome)
     {
         if (family == FunctionFamily::Logarithmic) {
-            for (auto [text, box] : { std::pair { &minText, minBox }, std::pair { &maxText, maxBox } }) {
+            for (auto [text, box] : { std::pair { &typed.minText, minBox }, std::pair { &typed.maxText, maxBox } }) {
                 if (*text == "-") {
                     *text = "0";
-                    boxTexts.push_back({ box, *text });
+                    outcome.setText(box, *text);
                 }
             }
         }
         EndsRead ends = readEnds(familyFacts(family).openEnds.domainCheck, nearestDefaultDomain(family, scaleLevel),
-            minText, maxText, minBox, maxBox);
+            typed.minText, typed.maxText, minBox, maxBox);
         if (!ends.refusal && family == FunctionFamily::Root && ends.min.value < 0) {
             ends.refusal = rootDomainMessage();
             ends.focus = minBox;
+        }
+        if (ends.refusal) {
+            outcome.refuse(std::move(*ends.refusal), ends.focus);
+            return std::nullopt;
         }
         return ends;
     }
 
 } // namespace
 
-DomainCheckResult CheckOwnDf(const DomainCheckInput& input)
+DomainCheckPlan planDomainCheck(const DomainCheckInput& input)
 {
     const FunctionFamily family = input.family;
-    DomainCheckResult result;
-    result.domain = input.domain;
-    if (!input.domainTicked) {
+    DomainCheckPlan result;
+    result.domain = input.domain.state;
+    if (!input.domain.ticked) {
         setUnrestricted(result.domain, family, input.scaleLevel);
         return result;
     }
 
-    std::string minText = input.domainMinText;
-    std::string maxText = input.domainMaxText;
-    EndsRead ends = readDomainEnds(
-        family, input.scaleLevel, minText, maxText, WindowBox::DfMin, WindowBox::DfMax, result.boxTexts);
-    if (ends.refusal) {
-        result.accepted = false;
-        result.message = std::move(*ends.refusal);
-        result.focus = ends.focus;
+    DomainInput typed = input.domain;
+    std::optional<EndsRead> read
+        = readDomainEnds(family, input.scaleLevel, typed, WindowBox::DomainMin, WindowBox::DomainMax, result.outcome);
+    if (!read)
         return result;
-    }
+    EndsRead& ends = *read;
 
     if (!isValidInterval(family, ends.min.value, ends.max)) {
-        result.message = invalidIntervalMessage();
+        result.outcome.messages.push_back(invalidIntervalMessage());
         auto [designMin, designMax] = designDomainEnds(family);
-        result.boxTexts.push_back({ WindowBox::DfMin, std::move(designMin) });
-        result.boxTexts.push_back({ WindowBox::DfMax, std::move(designMax) });
-        result.untickDomain = true;
+        result.outcome.setText(WindowBox::DomainMin, std::move(designMin));
+        result.outcome.setText(WindowBox::DomainMax, std::move(designMax));
+        result.outcome.untickParametersDomain = Untick::Quietly;
         setUnrestricted(result.domain, family, input.scaleLevel);
         return result;
     }
@@ -98,11 +100,11 @@ DomainCheckResult CheckOwnDf(const DomainCheckInput& input)
     return result;
 }
 
-PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
+PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckInput& input)
 {
     const FunctionFamily family = input.family;
-    PropertiesDomainCheckResult result;
-    result.domain = input.domain;
+    PropertiesDomainCheckPlan result;
+    result.domain = input.domain.state;
     result.scaleLevel = input.scaleLevel;
 
     auto unrestricted = [&] {
@@ -112,33 +114,23 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
         setUnrestricted(result.domain, family, input.scaleLevel);
         return result;
     };
-    if (!input.domainTicked)
+    if (!input.domain.ticked)
         return unrestricted();
 
-    std::string minText = input.domainMinText;
-    std::string maxText = input.domainMaxText;
-    EndsRead ends = readDomainEnds(
-        family, input.scaleLevel, minText, maxText, WindowBox::DfMinP, WindowBox::DfMaxP, result.boxTexts);
-    auto refuse = [&](Message message, std::optional<WindowBox> focus) {
-        PropertiesDomainCheckResult refused;
-        refused.accepted = false;
-        refused.message = std::move(message);
-        refused.focus = focus;
-        refused.domain = input.domain;
-        refused.scaleLevel = input.scaleLevel;
-        refused.boxTexts = std::move(result.boxTexts);
-        return refused;
-    };
-    if (ends.refusal)
-        return refuse(std::move(*ends.refusal), ends.focus);
+    DomainInput typed = input.domain;
+    std::optional<EndsRead> read = readDomainEnds(family, input.scaleLevel, typed, WindowBox::PropertiesDomainMin,
+        WindowBox::PropertiesDomainMax, result.outcome);
+    if (!read)
+        return result; // domain and level stay
+    EndsRead& ends = *read;
 
     auto reset = [&](Message message, std::string designMin, std::optional<std::string> designMax) {
-        result.message = std::move(message);
-        result.boxTexts.push_back({ WindowBox::DfMinP, std::move(designMin) });
+        result.outcome.messages.push_back(std::move(message));
+        result.outcome.setText(WindowBox::PropertiesDomainMin, std::move(designMin));
         if (designMax)
-            result.boxTexts.push_back({ WindowBox::DfMaxP, std::move(*designMax) });
-        result.untickProperties = true;
-        result.untickParameters = true;
+            result.outcome.setText(WindowBox::PropertiesDomainMax, std::move(*designMax));
+        result.outcome.untickPropertiesDomain = Untick::Quietly;
+        result.outcome.untickParametersDomain = Untick::Quietly;
         return unrestricted();
     };
     if (!isValidInterval(family, ends.min.value, ends.max)) {
@@ -152,7 +144,8 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
     using analysis::IntervalEnd;
     std::string info;
     if (family == FunctionFamily::Quadratic)
-        info = analysis::intervalText(formatWhole(static_cast<long long>(std::nearbyint(ends.min.value))), maxText);
+        info = analysis::intervalText(
+            formatWhole(static_cast<long long>(std::nearbyint(ends.min.value))), typed.maxText);
     else if (ends.openBelow)
         info = analysis::intervalText(analysis::texts::kMinusInfinity, formatSingle(ends.max), IntervalEnd::Open);
     else if (ends.openAbove)
@@ -167,7 +160,7 @@ PropertiesDomainCheckResult CheckOwnDf(const PropertiesDomainCheckInput& input)
         const std::optional<std::int16_t> b = toWholeParameter(sweepValue(input.textB));
         const std::optional<std::int16_t> c = toWholeParameter(sweepValue(input.textC));
         if (a && b && c)
-            result.restrictedRange = RestrictedRangeRequest { *a, *b, *c, minText, maxText };
+            result.restrictedRange = RestrictedRangeRequest { *a, *b, *c, typed.minText, typed.maxText };
     }
     if (usesFineScale(family)) {
         // The length of the end's text stands for its size; the fine scale has three levels.

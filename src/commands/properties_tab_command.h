@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/command_outcome.h"
 #include "commands/draw_command.h"
 #include "model/family.h"
 #include "model/message.h"
@@ -11,28 +12,19 @@
 
 namespace plotvik {
 
-// The checks a function window makes when the user switches to its properties tab. Standard C++ only,
-// so the rules can be tested and moved into the core with the other command rules.
+// The checks a function window makes when the user switches to its properties tab.
 
 /// The switch reads the same boxes of the parameters tab as the draw command (the shared domain state
 /// is not used).
 using PropertiesTabInput = DrawInput;
 
-enum class PropertiesTabAction {
-    /// Stay on the properties tab and draw.
-    Enter,
-    /// Show the message and go back to the parameters tab.
-    ReturnToParameters,
-};
-
+/// The window applies `outcome`; accepted, it stays on the properties tab and draws, otherwise it goes
+/// back to the parameters tab (then `invalidateTab`).
 struct PropertiesTabPlan {
-    PropertiesTabAction action = PropertiesTabAction::Enter;
-    std::optional<Message> message;
-    std::optional<WindowBox> focus;
-    /// Box texts to put in, in order (the domain copied to the properties tab, resets, commas).
-    std::vector<BoxText> boxTexts;
-    /// An invalid interval: `chkDF` unticked and both domain boxes disabled.
-    bool untickDomain = false;
+    /// Box texts to put in, in order (the domain copied to the properties tab, resets, commas). A refusal
+    /// is shown before anything changes; an invalid interval unticks the parameters tab's restriction by
+    /// its click.
+    CommandOutcome outcome;
     /// A number check failed: the tab becomes invalid after the parameters tab has been selected.
     bool invalidateTab = false;
     /// The parameters as read (`ParamA`, `ParamB`, `ParamC`; d for the linear-fractional family).
