@@ -8,6 +8,7 @@
 #include "render/graph_state.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/message_service.h"
 #include "ui/settings_keys.h"

@@ -33,7 +33,6 @@ class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QRadioButton;
 class QSlider;
 class QTabBar;
 class QTimer;
@@ -46,6 +45,7 @@ struct FamilyTraits;
 struct PropertySlots;
 class DrawingStrip;
 class EquationBox;
+class FunctionListPanel;
 class GraphCanvas;
 class MessageService;
 class NumberBoxFilter;
@@ -171,7 +171,6 @@ private:
     QWidget* buildSweepFrame();
     QWidget* buildRangeFrame();
     QWidget* buildPropertiesFrame();
-    void buildListPanel();
     void buildMenus();
 
     // Boxes and command outcomes (function_window_boxes.cpp).
@@ -275,7 +274,7 @@ private:
     QTabBar* m_tabs = nullptr;
     QTabBar* m_listTabs = nullptr;
     std::array<QGroupBox*, 2> m_panels {};
-    QGroupBox* m_listPanel = nullptr;
+    FunctionListPanel* m_listPanel = nullptr;
     QCheckBox* m_multi = nullptr;
     QWidget* m_multiBackground = nullptr;
     QCheckBox* m_movedAxes = nullptr;
@@ -295,9 +294,6 @@ private:
     std::array<QPushButton*, 3> m_updateButtons {};
     QLabel* m_domainInfo = nullptr;
     QLabel* m_rangeInfo = nullptr;
-    QLabel* m_listStatus = nullptr;
-    std::array<QRadioButton*, 3> m_scaleOptions {};
-    QPushButton* m_insert = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QTimer* m_blinkTimer = nullptr;
     QTimer* m_listTimer = nullptr;

@@ -4,8 +4,10 @@
 #include "commands/domain_check_command.h"
 #include "model/family_table.h"
 #include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
+#include "ui/function_window/panel_controls.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/shell.h"
 #include "ui/widgets/drawing_strip.h"
@@ -19,23 +21,23 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace plotvik {
 
+using panel::borderedLabel;
+using panel::button;
+using panel::namedLabel;
+using panel::tighten;
 using texts::windowText;
 
 namespace {
@@ -48,65 +50,6 @@ namespace {
     constexpr double kTreeHeight = 1095;
     constexpr double kSliderWidth = 2295;
     constexpr double kMarkerSide = 50;
-    constexpr double kProgressHeight = 135;
-
-    /// Inner spacing of the panels in pixels: the design packs its controls tightly.
-    constexpr int kTightSpacing = 3;
-    constexpr int kTightMargin = 4;
-
-    QLabel* borderedLabel(const char* name, const QString& text, QWidget* parent)
-    {
-        auto* label = new QLabel(text, parent);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setFrameShape(QFrame::Box);
-        label->setAlignment(Qt::AlignCenter);
-        return label;
-    }
-
-    QLabel* namedLabel(const char* name, const QString& text, QWidget* parent)
-    {
-        auto* label = new QLabel(text, parent);
-        if (name)
-            label->setObjectName(QString::fromLatin1(name));
-        return label;
-    }
-
-    void tighten(QLayout* layout)
-    {
-        layout->setContentsMargins(kTightMargin, kTightMargin, kTightMargin, kTightMargin);
-        layout->setSpacing(kTightSpacing);
-    }
-
-    QPushButton* button(const char* name, const char* caption, const char* tooltip, QWidget* parent)
-    {
-        auto* result = new QPushButton(windowText(caption), parent);
-        result->setObjectName(QString::fromLatin1(name));
-        if (tooltip)
-            result->setToolTip(windowText(tooltip));
-        result->setAutoDefault(false);
-        return result;
-    }
-
-    /// The column captions of the list grid from its column-format string: columns separated by "|",
-    /// a leading "^" centres the column, the blanks only widen it.
-    struct GridColumn {
-        QString caption;
-        bool centred;
-        int width;
-    };
-
-    QList<GridColumn> gridColumns(const QString& format)
-    {
-        QList<GridColumn> columns;
-        const QStringList parts = format.split(QLatin1Char('|'));
-        for (QString part : parts) {
-            const bool centred = part.startsWith(QLatin1Char('^'));
-            if (centred)
-                part.remove(0, 1);
-            columns.push_back({ part.trimmed(), centred, static_cast<int>(part.size()) });
-        }
-        return columns;
-    }
 
 } // namespace
 
@@ -139,7 +82,7 @@ void FunctionWindow::buildControls()
     m_typing = new NumberBoxFilter(this);
     buildParametersPanel();
     buildPropertiesPanel();
-    buildListPanel();
+    m_listPanel = new FunctionListPanel(m_family, this);
 
     m_multiBackground = new QFrame(this);
     m_multiBackground->setObjectName(QStringLiteral("Shape2"));
@@ -188,7 +131,7 @@ void FunctionWindow::buildParametersPanel()
     tighten(layout);
 
     auto* parameters = new QGridLayout;
-    parameters->setSpacing(kTightSpacing);
+    parameters->setSpacing(panel::kTightSpacing);
     int row = 0;
     for (std::size_t i = 0; i < m_traits.parameters.size(); ++i) {
         const std::optional<ParameterBox>& parameter = m_traits.parameters[i];
@@ -475,65 +418,6 @@ QWidget* FunctionWindow::buildPropertiesFrame()
     layout->addWidget(summary, row, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     return frame;
-}
-
-void FunctionWindow::buildListPanel()
-{
-    m_listPanel = new QGroupBox(windowText(texts::listPanel), this);
-    m_listPanel->setObjectName(QStringLiteral("Frame1"));
-    auto* layout = new QVBoxLayout(m_listPanel);
-    tighten(layout);
-
-    auto* grid = new QTableWidget(1, 0, m_listPanel);
-    grid->setObjectName(QStringLiteral("Fgrid"));
-    const QList<GridColumn> columns = gridColumns(QString::fromUtf8(listGridHeader(m_family)));
-    grid->setColumnCount(static_cast<int>(columns.size()));
-    grid->setRowCount(0);
-    for (int i = 0; i < columns.size(); ++i) {
-        auto* header = new QTableWidgetItem(columns[i].caption);
-        header->setTextAlignment(columns[i].centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        grid->setHorizontalHeaderItem(i, header);
-    }
-    grid->verticalHeader()->hide();
-    grid->setEnabled(false);
-    layout->addWidget(grid, 1);
-
-    auto* buttons = new QGridLayout;
-    m_insert = button("cmdinsertfx", texts::insertButton, texts::insertButtonTip, m_listPanel);
-    QPushButton* redraw = button("Prekre", texts::redrawButton, texts::redrawButtonTip, m_listPanel);
-    QPushButton* remove = button("cmddelFX", texts::deleteButton, texts::deleteButtonTip, m_listPanel);
-    QPushButton* removeAll = button("cmddeleteall", texts::deleteAllButton, texts::deleteAllButtonTip, m_listPanel);
-    for (QPushButton* disabled : { redraw, remove, removeAll })
-        disabled->setEnabled(false);
-    buttons->addWidget(m_insert, 0, 0);
-    buttons->addWidget(redraw, 0, 1);
-    buttons->addWidget(remove, 1, 0);
-    buttons->addWidget(removeAll, 1, 1);
-    layout->addLayout(buttons);
-
-    auto* progress = new QProgressBar(m_listPanel);
-    progress->setObjectName(QStringLiteral("ProgressBar"));
-    progress->setTextVisible(false);
-    progress->setFixedHeight(std::max(4, toPixels(kProgressHeight)));
-    progress->setValue(0);
-    layout->addWidget(progress);
-
-    m_listStatus = new QLabel(windowText(texts::listReady), m_listPanel);
-    m_listStatus->setObjectName(QStringLiteral("gridSTATUS"));
-    m_listStatus->setFrameShape(QFrame::Box);
-    layout->addWidget(m_listStatus);
-
-    auto* options = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(
-            windowText(scalePresentation(m_family).captions[static_cast<std::size_t>(i)]), m_listPanel);
-        option->setObjectName(QStringLiteral("meritko_%1").arg(i));
-        m_scaleOptions[static_cast<std::size_t>(i)] = option;
-        options->addWidget(option);
-    }
-    m_scaleOptions[0]->setChecked(true);
-    layout->addLayout(options);
-    m_listPanel->hide();
 }
 
 } // namespace plotvik

@@ -8,6 +8,7 @@
 #include "render/plot.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/property_slot_target.h"
 #include "ui/function_window/window_texts.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -57,27 +57,14 @@ void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
 
 bool FunctionWindow::inMultiFunctionMode() const { return m_multi->isChecked(); }
 
-int FunctionWindow::tickedScaleOption() const
-{
-    for (std::size_t i = 0; i < m_scaleOptions.size(); ++i) {
-        if (m_scaleOptions[i]->isChecked())
-            return static_cast<int>(i);
-    }
-    return -1;
-}
+int FunctionWindow::tickedScaleOption() const { return m_listPanel->tickedScaleOption(); }
 
 void FunctionWindow::tickScaleOption(int option)
 {
-    if (option < 0 || option > 2) {
-        // No option beyond the ends: nothing is ticked then.
-        for (QRadioButton* each : m_scaleOptions) {
-            each->setAutoExclusive(false);
-            each->setChecked(false);
-            each->setAutoExclusive(true);
-        }
+    // No option beyond the ends: nothing is ticked then.
+    m_listPanel->tickScaleOption(option);
+    if (option < 0 || option > 2)
         return;
-    }
-    m_scaleOptions[static_cast<std::size_t>(option)]->setChecked(true);
     m_state.graph.listScaleLevel = static_cast<std::int16_t>(option + 1);
     if (option == 0)
         m_state.graph.shownScaleLevel = 1;

@@ -5,6 +5,7 @@
 #include "commands/properties_tab_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/settings_keys.h"
@@ -57,7 +58,7 @@ void FunctionWindow::enterParametersTab()
         drawCommand();
         centerEquationLine();
     }
-    m_listStatus->setText(windowText(texts::listCanDraw));
+    m_listPanel->setStatus(windowText(texts::listCanDraw));
 }
 
 void FunctionWindow::enterPropertiesTab()
@@ -96,7 +97,7 @@ void FunctionWindow::enterPropertiesTab()
         PropertiesRequest { m_family, plan.params, m_state.domain.ownDomainActive, dfMin, dfMax, m_state.domain }));
     const GraphMenuState menus = graphMenuAfterDraw(level);
     setGraphMenus(menus.clear, menus.minus, menus.plus, menus.redraw);
-    m_listStatus->setText(windowText(texts::listShowsProperties) + m_equation->text());
+    m_listPanel->setStatus(windowText(texts::listShowsProperties) + m_equation->text());
     // The drawing rewrote the equation line; without this the raised exponent would show as "^2".
     convertIndex();
     centerEquationLine();
