@@ -9,6 +9,7 @@
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_list_panel.h"
+#include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/message_service.h"
 #include "ui/settings_keys.h"
@@ -121,7 +122,8 @@ void FunctionWindow::loadWindow()
     onTabChanged(m_tabs->currentIndex());
     m_state.nextListRow = 1;
     selectTreeNode(0, false);
-    m_tree->scrollToItem(m_tree->topLevelItem(m_tree->topLevelItemCount() - 1));
+    QTreeWidget* tree = m_properties->tree();
+    tree->scrollToItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
     setWindowTitle(m_frameCaption + windowText(m_traits.generalFormCaption));
 }
 
@@ -360,11 +362,6 @@ bool FunctionWindow::eventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::Resize)
             updateCanvasCentre();
         return false;
-    }
-    if ((watched == m_domainInfo || watched == m_rangeInfo)
-        && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
-        auto* label = static_cast<QLabel*>(watched);
-        label->setToolTip(label->text());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "model/message.h"
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
+#include "ui/function_window/panel_controls.h"
 #include "ui/function_window/window_settings.h"
 #include "ui/shell.h"
 
@@ -49,6 +50,7 @@ class FunctionListPanel;
 class GraphCanvas;
 class MessageService;
 class NumberBoxFilter;
+class PropertiesPanel;
 class RangeBar;
 
 /// The document window of one family: parameters, graph, properties. One class serves all seven
@@ -167,14 +169,12 @@ private:
     // Building (function_window_build.cpp).
     void buildControls();
     void buildParametersPanel();
-    void buildPropertiesPanel();
-    QWidget* buildSweepFrame();
-    QWidget* buildRangeFrame();
-    QWidget* buildPropertiesFrame();
     void buildMenus();
 
     // Boxes and command outcomes (function_window_boxes.cpp).
     QLineEdit* addBox(WindowBox box, QWidget* parent);
+    /// Takes a panel's boxes into the window's set.
+    void addBoxes(const PanelBoxes& boxes);
     void attachTypingRules();
     QLineEdit* box(WindowBox box) const;
     QString boxText(WindowBox box) const;
@@ -273,7 +273,9 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QTabBar* m_tabs = nullptr;
     QTabBar* m_listTabs = nullptr;
+    /// The panels of the tabs, in the tabs' order.
     std::array<QGroupBox*, 2> m_panels {};
+    PropertiesPanel* m_properties = nullptr;
     FunctionListPanel* m_listPanel = nullptr;
     QCheckBox* m_multi = nullptr;
     QWidget* m_multiBackground = nullptr;
@@ -284,16 +286,8 @@ private:
     QPushButton* m_draw = nullptr;
     QPushButton* m_clear = nullptr;
     QCheckBox* m_domainCheck = nullptr;
-    QCheckBox* m_domainCheckP = nullptr;
     QPushButton* m_definition = nullptr;
-    std::array<QCheckBox*, kSweepRowCount> m_sweepTicks {};
-    std::array<QSlider*, kSweepRowCount> m_sliders {};
     DrawingStrip* m_strip = nullptr;
-    QTreeWidget* m_tree = nullptr;
-    std::array<QWidget*, 3> m_propertyFrames {};
-    std::array<QPushButton*, 3> m_updateButtons {};
-    QLabel* m_domainInfo = nullptr;
-    QLabel* m_rangeInfo = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QTimer* m_blinkTimer = nullptr;
     QTimer* m_listTimer = nullptr;

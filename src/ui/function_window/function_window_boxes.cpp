@@ -5,6 +5,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
+#include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_box_names.h"
 #include "ui/message_service.h"
 
@@ -21,6 +22,12 @@ QLineEdit* FunctionWindow::addBox(WindowBox which, QWidget* parent)
     edit->setObjectName(windowBoxObjectName(which));
     m_boxes.insert(static_cast<int>(which), edit);
     return edit;
+}
+
+void FunctionWindow::addBoxes(const PanelBoxes& boxes)
+{
+    for (const auto& [which, edit] : boxes)
+        m_boxes.insert(static_cast<int>(which), edit);
 }
 
 void FunctionWindow::attachTypingRules()
@@ -81,7 +88,7 @@ void FunctionWindow::showMessages(const CommandOutcome& outcome)
 DomainInput FunctionWindow::domainInput(bool propertiesTab) const
 {
     DomainInput input;
-    input.ticked = (propertiesTab ? m_domainCheckP : m_domainCheck)->isChecked();
+    input.ticked = (propertiesTab ? m_properties->domainTick() : m_domainCheck)->isChecked();
     input.minText = boxText(propertiesTab ? WindowBox::PropertiesDomainMin : WindowBox::DomainMin).toStdString();
     input.maxText = boxText(propertiesTab ? WindowBox::PropertiesDomainMax : WindowBox::DomainMax).toStdString();
     input.state = m_state.domain;

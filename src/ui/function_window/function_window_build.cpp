@@ -8,6 +8,7 @@
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
 #include "ui/function_window/panel_controls.h"
+#include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/shell.h"
 #include "ui/widgets/drawing_strip.h"
@@ -47,8 +48,6 @@ namespace {
     constexpr double kEquationHeight = 375;
     constexpr double kStripWidth = 4455;
     constexpr double kStripHeight = 735;
-    constexpr double kTreeHeight = 1095;
-    constexpr double kSliderWidth = 2295;
     constexpr double kMarkerSide = 50;
 
 } // namespace
@@ -81,7 +80,10 @@ void FunctionWindow::buildControls()
 
     m_typing = new NumberBoxFilter(this);
     buildParametersPanel();
-    buildPropertiesPanel();
+    m_properties = new PropertiesPanel(m_family, m_traits, this);
+    m_panels[1] = m_properties;
+    addBoxes(m_properties->boxes());
+    connect(m_properties, &PropertiesPanel::nodeClicked, this, [this] { onTreeClicked(); });
     m_listPanel = new FunctionListPanel(m_family, this);
 
     m_multiBackground = new QFrame(this);
@@ -199,225 +201,6 @@ void FunctionWindow::buildParametersPanel()
     m_strip->setObjectName(QStringLiteral("AniGIF1"));
     m_strip->setFixedSize(toPixels(kStripWidth), toPixels(kStripHeight));
     layout->addWidget(m_strip, 0, Qt::AlignHCenter);
-}
-
-void FunctionWindow::buildPropertiesPanel()
-{
-    auto* panel = new QGroupBox(windowText(texts::propertiesPanel), this);
-    panel->setObjectName(QStringLiteral("picFrame_1"));
-    m_panels[1] = panel;
-    auto* layout = new QVBoxLayout(panel);
-    tighten(layout);
-
-    m_tree = new QTreeWidget(panel);
-    m_tree->setObjectName(QStringLiteral("TreeView1"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setRootIsDecorated(false);
-    m_tree->setFixedHeight(toPixels(kTreeHeight));
-    for (const char* caption : { texts::treeSweep, texts::treeRange, texts::treeProperties })
-        m_tree->addTopLevelItem(new QTreeWidgetItem(QStringList { windowText(caption) }));
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this] { onTreeClicked(); });
-    layout->addWidget(m_tree);
-
-    m_propertyFrames[0] = buildSweepFrame();
-    m_propertyFrames[1] = buildRangeFrame();
-    m_propertyFrames[2] = buildPropertiesFrame();
-    for (QWidget* frame : m_propertyFrames)
-        layout->addWidget(frame);
-    m_propertyFrames[1]->hide();
-    m_propertyFrames[2]->hide();
-    layout->addStretch(1);
-}
-
-QWidget* FunctionWindow::buildSweepFrame()
-{
-    auto* frame = new QGroupBox(windowText(texts::sweepFrame));
-    frame->setObjectName(QStringLiteral("fraProperties_0"));
-    auto* layout = new QGridLayout(frame);
-    tighten(layout);
-
-    struct SweepRow {
-        const char* tick;
-        const char* caption;
-        WindowBox min;
-        WindowBox max;
-        const char* slider;
-        const char* labelName;
-        WindowBox value;
-    };
-    static constexpr std::array<SweepRow, 4> kRows { {
-        { "chkParA_0", texts::sweepA, WindowBox::SweepMinA, WindowBox::SweepMaxA, "FlatScrollBar1", "par_5",
-            WindowBox::SweepValueA },
-        { "chkParB_0", texts::sweepB, WindowBox::SweepMinB, WindowBox::SweepMaxB, "FlatScrollBar2", "par_4",
-            WindowBox::SweepValueB },
-        { "chkParC_0", texts::sweepC, WindowBox::SweepMinC, WindowBox::SweepMaxC, "FlatScrollBar3", "par_3",
-            WindowBox::SweepValueC },
-        { "chkParD_0", texts::sweepD, WindowBox::SweepMinD, WindowBox::SweepMaxD, "FlatScrollBar4", "par_2",
-            WindowBox::SweepValueD },
-    } };
-    static constexpr std::array<const char*, 4> kLabels { texts::parameterA, texts::parameterB, texts::parameterC,
-        texts::parameterD };
-    // The fourth row belongs to the family with a D only.
-    const std::size_t rows = usesD(m_family) ? 4 : 3;
-    int line = 0;
-    for (std::size_t i = 0; i < rows; ++i) {
-        const SweepRow& row = kRows[i];
-        auto* tick = new QCheckBox(windowText(row.caption), frame);
-        tick->setObjectName(QString::fromLatin1(row.tick));
-        tick->setEnabled(usesParameter(m_family, i));
-        m_sweepTicks[i] = tick;
-        layout->addWidget(tick, line, 0, 1, 4);
-        ++line;
-        layout->addWidget(namedLabel(nullptr, windowText(texts::sweepMin), frame), line, 0);
-        QLineEdit* min = addBox(row.min, frame);
-        layout->addWidget(min, line, 1);
-        layout->addWidget(namedLabel(nullptr, windowText(texts::sweepMax), frame), line, 2);
-        QLineEdit* max = addBox(row.max, frame);
-        layout->addWidget(max, line, 3);
-        ++line;
-        auto* slider = new QSlider(Qt::Horizontal, frame);
-        slider->setObjectName(QString::fromLatin1(row.slider));
-        slider->setMinimumWidth(toPixels(kSliderWidth) / 2);
-        // Until the properties tab sets them, the sliders stand at 0 in the range of the range boxes.
-        slider->setRange(-10, 10);
-        slider->setValue(0);
-        m_sliders[i] = slider;
-        layout->addWidget(slider, line, 0, 1, 2);
-        layout->addWidget(borderedLabel(row.labelName, windowText(kLabels[i]), frame), line, 2);
-        QLineEdit* value = addBox(row.value, frame);
-        value->setAlignment(Qt::AlignRight);
-        value->setText(QStringLiteral("0"));
-        layout->addWidget(value, line, 3);
-        ++line;
-        min->setText(QString::fromUtf8(QByteArrayView(kDesignEnds.min)));
-        max->setText(QString::fromUtf8(QByteArrayView(kDesignEnds.max)));
-        for (QWidget* control : std::initializer_list<QWidget*> { min, max, slider, value })
-            control->setEnabled(false);
-    }
-    m_updateButtons[1] = button("cmdUpdateData_1", texts::updateButton, nullptr, frame);
-    layout->addWidget(m_updateButtons[1], line, 0, 1, 4, Qt::AlignRight);
-    return frame;
-}
-
-QWidget* FunctionWindow::buildRangeFrame()
-{
-    auto* frame = new QGroupBox(windowText(texts::rangeFrame));
-    frame->setObjectName(QStringLiteral("fraProperties_1"));
-    auto* layout = new QGridLayout(frame);
-    tighten(layout);
-
-    using Place = RangeBar::Place;
-    const QString minusInfinity = windowText(texts::barMinusInfinity);
-    const QString infinity = windowText(texts::barInfinity);
-    std::vector<RangeBar*> bars;
-    auto* interval = new RangeBar(RangeBar::Shape::Interval, frame);
-    interval->setObjectName(QStringLiteral("Picture1"));
-    interval->addCaption(Place::LeftPoint, QStringLiteral("lblHFmin"), QStringLiteral("-oo"));
-    interval->addCaption(Place::RightPoint, QStringLiteral("lblHFmax"), QStringLiteral("oo"));
-    bars.push_back(interval);
-    auto* single = new RangeBar(RangeBar::Shape::Single, frame);
-    single->setObjectName(QStringLiteral("Picture2"));
-    single->addCaption(Place::Centre, QStringLiteral("lblHF2"), QString());
-    bars.push_back(single);
-    if (m_traits.extraBars == ExtraBars::PowerRays) {
-        auto* punctured = new RangeBar(RangeBar::Shape::Punctured, frame);
-        punctured->setObjectName(QStringLiteral("Picture3"));
-        punctured->addCaption(Place::LeftEnd, QString(), minusInfinity);
-        punctured->addCaption(Place::Centre, QStringLiteral("Label1"), windowText(texts::barZero));
-        punctured->addCaption(Place::RightEnd, QString(), infinity);
-        bars.push_back(punctured);
-        auto* rays = new RangeBar(RangeBar::Shape::TwoRays, frame);
-        rays->setObjectName(QStringLiteral("Picture4"));
-        rays->addCaption(Place::LeftEnd, QString(), minusInfinity);
-        rays->addCaption(Place::LeftPoint, QStringLiteral("lblHFmin2"), QString());
-        rays->addCaption(Place::RightPoint, QStringLiteral("lblHFmax2"), QString());
-        rays->addCaption(Place::RightEnd, QString(), infinity);
-        bars.push_back(rays);
-    } else if (m_traits.extraBars == ExtraBars::FractionalAxes) {
-        auto* axis = new RangeBar(RangeBar::Shape::Punctured, frame);
-        axis->setObjectName(QStringLiteral("Picture3"));
-        axis->addCaption(Place::LeftEnd, QStringLiteral("Label9"), minusInfinity);
-        axis->addCaption(Place::Centre, QStringLiteral("lblZeroPoint"), QString());
-        axis->addCaption(Place::RightEnd, QStringLiteral("Label11"), infinity);
-        bars.push_back(axis);
-        auto* restricted = new RangeBar(RangeBar::Shape::Punctured, frame);
-        restricted->setObjectName(QStringLiteral("Picture4"));
-        restricted->addCaption(Place::LeftEnd, QStringLiteral("Label13"), minusInfinity);
-        restricted->addCaption(Place::Centre, QStringLiteral("lblZeroPoint2"), QString());
-        restricted->addCaption(Place::RightEnd, QStringLiteral("Label14"), infinity);
-        bars.push_back(restricted);
-    }
-    // The bars share one place; the analysis shows one of them, the interval bar by default.
-    for (RangeBar* bar : bars) {
-        layout->addWidget(bar, 0, 0, 1, 2);
-        bar->setVisible(bar == interval);
-    }
-
-    layout->addWidget(namedLabel("lblDFinfoCaption", windowText(texts::domainInterval), frame), 1, 0);
-    m_domainInfo = namedLabel("lblDFinfo", QString(), frame);
-    layout->addWidget(m_domainInfo, 1, 1);
-    layout->addWidget(namedLabel("lblHFinfoCaption", windowText(texts::rangeInterval), frame), 2, 0);
-    m_rangeInfo = namedLabel("lblHFinfo", QString(), frame);
-    layout->addWidget(m_rangeInfo, 2, 1);
-    for (QLabel* info : { m_domainInfo, m_rangeInfo }) {
-        // A two-piece interval is longer than the panel is wide; it wraps instead of being cut off.
-        info->setWordWrap(true);
-        info->setMouseTracking(true);
-        info->installEventFilter(this);
-    }
-
-    m_domainCheckP = new QCheckBox(windowText(texts::domainCheck), frame);
-    m_domainCheckP->setObjectName(QStringLiteral("chkDfP"));
-    layout->addWidget(m_domainCheckP, 3, 0, 1, 2);
-    layout->addWidget(namedLabel(nullptr, windowText(texts::domainMinimum), frame), 4, 0);
-    layout->addWidget(addBox(WindowBox::PropertiesDomainMin, frame), 4, 1);
-    layout->addWidget(namedLabel(nullptr, windowText(texts::domainMaximum), frame), 5, 0);
-    layout->addWidget(addBox(WindowBox::PropertiesDomainMax, frame), 5, 1);
-    const auto [designMin, designMax] = designDomainEnds(m_family);
-    box(WindowBox::PropertiesDomainMin)->setText(QString::fromStdString(designMin));
-    box(WindowBox::PropertiesDomainMax)->setText(QString::fromStdString(designMax));
-    box(WindowBox::PropertiesDomainMin)->setEnabled(false);
-    box(WindowBox::PropertiesDomainMax)->setEnabled(false);
-    m_updateButtons[2] = button("cmdUpdateData_2", texts::updateButton, nullptr, frame);
-    layout->addWidget(m_updateButtons[2], 6, 0, 1, 2, Qt::AlignRight);
-    return frame;
-}
-
-QWidget* FunctionWindow::buildPropertiesFrame()
-{
-    auto* frame = new QGroupBox(windowText(texts::propertiesFrame));
-    frame->setObjectName(QStringLiteral("fraProperties_2"));
-    auto* layout = new QGridLayout(frame);
-    tighten(layout);
-    struct Line {
-        const char* captionName;
-        const char* caption;
-        const char* valueName;
-    };
-    static constexpr std::array<Line, 7> kLines { {
-        { "labekl", texts::slotVertex, "vrchol" },
-        { "label", texts::slotDomain, "defobor" },
-        { "label2", texts::slotRange, "oborhodnot" },
-        { "rostouci", texts::slotIncreasing, "rost" },
-        { "kles_0", texts::slotDecreasing, "klesajici" },
-        { "lblMinP", texts::slotMinimum, "lblMin" },
-        { "lblMaxP", texts::slotMaximum, "lblMax" },
-    } };
-    int row = 0;
-    for (const Line& line : kLines) {
-        layout->addWidget(namedLabel(line.captionName, windowText(line.caption), frame), row, 0, Qt::AlignTop);
-        QLabel* value = namedLabel(line.valueName, QString(), frame);
-        value->setWordWrap(true);
-        layout->addWidget(value, row, 1);
-        ++row;
-    }
-    QLabel* summary = namedLabel("vlastnosti", QString(), frame);
-    summary->setWordWrap(true);
-    summary->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    summary->setFrameShape(QFrame::Box);
-    layout->addWidget(summary, row, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    return frame;
 }
 
 } // namespace plotvik

@@ -7,6 +7,7 @@
 #include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/properties_panel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -62,8 +63,9 @@ void FunctionWindow::onDomainTicked()
     box(WindowBox::DomainMin)->setEnabled(plan.enableBoxes);
     box(WindowBox::DomainMax)->setEnabled(plan.enableBoxes);
     applyOutcome(plan.outcome);
-    if (plan.setPropertiesTick && *plan.setPropertiesTick != m_domainCheckP->isChecked()) {
-        m_domainCheckP->setChecked(*plan.setPropertiesTick);
+    QCheckBox* propertiesTick = m_properties->domainTick();
+    if (plan.setPropertiesTick && *plan.setPropertiesTick != propertiesTick->isChecked()) {
+        propertiesTick->setChecked(*plan.setPropertiesTick);
         // The properties tab's box follows with its own click, but without its sweep update: the draw
         // command below replaces whatever that would draw, and its checks would speak of the sweep's
         // boxes, which the user is not looking at.
@@ -77,7 +79,8 @@ void FunctionWindow::onDomainTicked()
 
 void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
 {
-    const DomainTickPlan plan = planPropertiesDomainTick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
+    const DomainTickPlan plan
+        = planPropertiesDomainTick(m_family, m_properties->domainTick()->isChecked(), currentTab() == 1);
     box(WindowBox::PropertiesDomainMin)->setEnabled(plan.enableBoxes);
     box(WindowBox::PropertiesDomainMax)->setEnabled(plan.enableBoxes);
     if (plan.selectDomainNode)
@@ -94,7 +97,7 @@ void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
 
 void FunctionWindow::setPropertiesDomainTicked(bool ticked, bool runHandler)
 {
-    m_domainCheckP->setChecked(ticked);
+    m_properties->domainTick()->setChecked(ticked);
     if (runHandler) {
         onPropertiesDomainTicked();
         return;

@@ -7,6 +7,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/settings_keys.h"
 #include "ui/widgets/equation_box.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -79,8 +79,8 @@ void FunctionWindow::enterPropertiesTab()
     }
 
     m_propertiesTabValid = true;
-    m_tree->setFocus();
-    setDefaultButton(m_domainCheck->isChecked() ? m_updateButtons[2] : m_updateButtons[1]);
+    m_properties->tree()->setFocus();
+    setDefaultButton(m_properties->updateButton(m_domainCheck->isChecked() ? 1 : 0));
     transferSettings();
     if (m_state.graph.scaleLevel < 1)
         m_state.graph.scaleLevel = 1;
@@ -107,25 +107,16 @@ void FunctionWindow::enterPropertiesTab()
 
 void FunctionWindow::onTreeClicked()
 {
-    const int node = m_tree->indexOfTopLevelItem(m_tree->currentItem());
+    const int node = m_properties->currentNode();
     if (node >= 0)
         selectTreeNode(node, true);
 }
 
 void FunctionWindow::selectTreeNode(int node, bool takeDefaultButton)
 {
-    for (int i = 0; i < 3; ++i) {
-        const bool selected = i == node;
-        m_propertyFrames[static_cast<std::size_t>(i)]->setVisible(selected);
-        if (selected && takeDefaultButton && i < 2)
-            setDefaultButton(m_updateButtons[static_cast<std::size_t>(i + 1)]);
-        QTreeWidgetItem* item = m_tree->topLevelItem(i);
-        QFont font = item->font(0);
-        font.setBold(selected);
-        item->setFont(0, font);
-    }
-    const QSignalBlocker blocker(m_tree);
-    m_tree->setCurrentItem(m_tree->topLevelItem(node));
+    m_properties->showNode(node);
+    if (takeDefaultButton && node >= 0 && node < 2)
+        setDefaultButton(m_properties->updateButton(node));
 }
 
 void FunctionWindow::onMovedAxesClicked()
