@@ -50,6 +50,7 @@ class FunctionListPanel;
 class GraphCanvas;
 class MessageService;
 class NumberBoxFilter;
+class ParametersPanel;
 class PropertiesPanel;
 class RangeBar;
 
@@ -168,11 +169,11 @@ protected:
 private:
     // Building (function_window_build.cpp).
     void buildControls();
-    void buildParametersPanel();
+    /// The panels of the tabs and of the list, and what the window takes from them.
+    void buildPanels();
     void buildMenus();
 
     // Boxes and command outcomes (function_window_boxes.cpp).
-    QLineEdit* addBox(WindowBox box, QWidget* parent);
     /// Takes a panel's boxes into the window's set.
     void addBoxes(const PanelBoxes& boxes);
     void attachTypingRules();
@@ -275,6 +276,7 @@ private:
     QTabBar* m_listTabs = nullptr;
     /// The panels of the tabs, in the tabs' order.
     std::array<QGroupBox*, 2> m_panels {};
+    ParametersPanel* m_parameters = nullptr;
     PropertiesPanel* m_properties = nullptr;
     FunctionListPanel* m_listPanel = nullptr;
     QCheckBox* m_multi = nullptr;
@@ -282,12 +284,6 @@ private:
     QCheckBox* m_movedAxes = nullptr;
     GraphCanvas* m_canvas = nullptr;
     QWidget* m_marker = nullptr;
-    EquationBox* m_equation = nullptr;
-    QPushButton* m_draw = nullptr;
-    QPushButton* m_clear = nullptr;
-    QCheckBox* m_domainCheck = nullptr;
-    QPushButton* m_definition = nullptr;
-    DrawingStrip* m_strip = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QTimer* m_blinkTimer = nullptr;
     QTimer* m_listTimer = nullptr;

@@ -1,56 +1,25 @@
-// Building the controls and menus of a function window. Every control gets the name readers know it by;
-// what differs between the families comes from the family table and the family's traits.
+// Building a function window: its menu bar, tabs, canvas and timers, and the panels it coordinates. Every
+// control gets the name readers know it by; what differs between the families comes from the family
+// table and the family's traits.
 
-#include "commands/domain_check_command.h"
-#include "model/family_table.h"
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
-#include "ui/function_window/panel_controls.h"
+#include "ui/function_window/parameters_panel.h"
 #include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_texts.h"
-#include "ui/shell.h"
-#include "ui/widgets/drawing_strip.h"
-#include "ui/widgets/equation_box.h"
 #include "ui/widgets/graph_canvas.h"
-#include "ui/widgets/range_bar.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QSlider>
 #include <QTabBar>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace plotvik {
 
-using panel::borderedLabel;
-using panel::button;
-using panel::namedLabel;
-using panel::tighten;
 using texts::windowText;
-
-namespace {
-
-    /// Sizes of the design in twips.
-    constexpr double kEquationWidth = 2415;
-    constexpr double kEquationHeight = 375;
-    constexpr double kStripWidth = 4455;
-    constexpr double kStripHeight = 735;
-    constexpr double kMarkerSide = 50;
-
-} // namespace
 
 void FunctionWindow::buildControls()
 {
@@ -79,12 +48,7 @@ void FunctionWindow::buildControls()
     m_listTabs->hide();
 
     m_typing = new NumberBoxFilter(this);
-    buildParametersPanel();
-    m_properties = new PropertiesPanel(m_family, m_traits, this);
-    m_panels[1] = m_properties;
-    addBoxes(m_properties->boxes());
-    connect(m_properties, &PropertiesPanel::nodeClicked, this, [this] { onTreeClicked(); });
-    m_listPanel = new FunctionListPanel(m_family, this);
+    buildPanels();
 
     m_multiBackground = new QFrame(this);
     m_multiBackground->setObjectName(QStringLiteral("Shape2"));
@@ -124,83 +88,22 @@ void FunctionWindow::buildControls()
     attachTypingRules();
 }
 
-void FunctionWindow::buildParametersPanel()
+void FunctionWindow::buildPanels()
 {
-    auto* panel = new QGroupBox(m_frameCaption, this);
-    panel->setObjectName(QStringLiteral("picFrame_0"));
-    m_panels[0] = panel;
-    auto* layout = new QVBoxLayout(panel);
-    tighten(layout);
+    m_parameters = new ParametersPanel(m_family, m_traits, m_frameCaption, this);
+    addBoxes(m_parameters->boxes());
+    connect(m_parameters, &ParametersPanel::drawClicked, this, [this] { drawCommand(); });
+    connect(m_parameters, &ParametersPanel::clearClicked, this, [this] { clearGraph(); });
+    connect(m_parameters, &ParametersPanel::domainClicked, this, [this] { onDomainTicked(); });
+    connect(m_parameters, &ParametersPanel::definitionClicked, this, [this] { emit definitionRequested(m_family); });
 
-    auto* parameters = new QGridLayout;
-    parameters->setSpacing(panel::kTightSpacing);
-    int row = 0;
-    for (std::size_t i = 0; i < m_traits.parameters.size(); ++i) {
-        const std::optional<ParameterBox>& parameter = m_traits.parameters[i];
-        if (!parameter)
-            continue;
-        QLabel* label = borderedLabel(parameter->labelName, windowText(parameter->label), panel);
-        QLineEdit* edit = addBox(parameter->box, panel);
-        edit->setAlignment(Qt::AlignRight);
-        label->setEnabled(usesParameter(m_family, i));
-        edit->setEnabled(usesParameter(m_family, i));
-        parameters->addWidget(label, row, 0);
-        parameters->addWidget(edit, row, 1);
-        ++row;
-    }
-    layout->addLayout(parameters);
+    // The sweep's rows, sliders and update buttons are wired with the sweep's commands.
+    m_properties = new PropertiesPanel(m_family, m_traits, this);
+    addBoxes(m_properties->boxes());
+    connect(m_properties, &PropertiesPanel::nodeClicked, this, [this] { onTreeClicked(); });
 
-    auto* frame = new QFrame(panel);
-    frame->setObjectName(QStringLiteral("Shape1"));
-    frame->setFrameShape(QFrame::Box);
-    auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->setContentsMargins(1, 1, 1, 1);
-    m_equation = new EquationBox(frame);
-    m_equation->setObjectName(QStringLiteral("rov"));
-    m_equation->setFixedHeight(toPixels(kEquationHeight));
-    m_equation->setMinimumWidth(toPixels(kEquationWidth));
-    frameLayout->addWidget(m_equation);
-    layout->addWidget(frame);
-
-    auto* buttons = new QHBoxLayout;
-    m_draw = button("Command2", texts::drawButton, texts::drawButtonTip, panel);
-    m_clear = button("Command4", texts::clearButton, texts::clearButtonTip, panel);
-    buttons->addWidget(m_draw);
-    buttons->addWidget(m_clear);
-    layout->addLayout(buttons);
-    connect(m_draw, &QPushButton::clicked, this, [this] { drawCommand(); });
-    connect(m_clear, &QPushButton::clicked, this, [this] { clearGraph(); });
-
-    auto* domain = new QGroupBox(windowText(texts::domainFrame), panel);
-    domain->setObjectName(QStringLiteral("fraDF"));
-    auto* domainLayout = new QGridLayout(domain);
-    tighten(domainLayout);
-    m_domainCheck = new QCheckBox(windowText(texts::domainCheck), domain);
-    m_domainCheck->setObjectName(QStringLiteral("chkDF"));
-    domainLayout->addWidget(m_domainCheck, 0, 0, 1, 2);
-    domainLayout->addWidget(namedLabel(nullptr, windowText(texts::domainMinimum), domain), 1, 0);
-    domainLayout->addWidget(addBox(WindowBox::DomainMin, domain), 1, 1);
-    domainLayout->addWidget(namedLabel(nullptr, windowText(texts::domainMaximum), domain), 2, 0);
-    domainLayout->addWidget(addBox(WindowBox::DomainMax, domain), 2, 1);
-    const auto [designMin, designMax] = designDomainEnds(m_family);
-    box(WindowBox::DomainMin)->setText(QString::fromStdString(designMin));
-    box(WindowBox::DomainMax)->setText(QString::fromStdString(designMax));
-    box(WindowBox::DomainMin)->setEnabled(false);
-    box(WindowBox::DomainMax)->setEnabled(false);
-    connect(m_domainCheck, &QCheckBox::clicked, this, [this] { onDomainTicked(); });
-    layout->addWidget(domain);
-
-    m_definition = button("cmdDef", texts::definitionButton, texts::definitionButtonTip, panel);
-    // The definition cards arrive with the launcher; until then the button shows its design state.
-    m_definition->setEnabled(false);
-    connect(m_definition, &QPushButton::clicked, this, [this] { emit definitionRequested(m_family); });
-    layout->addWidget(m_definition, 0, Qt::AlignLeft);
-    layout->addStretch(1);
-
-    m_strip = new DrawingStrip(panel);
-    m_strip->setObjectName(QStringLiteral("AniGIF1"));
-    m_strip->setFixedSize(toPixels(kStripWidth), toPixels(kStripHeight));
-    layout->addWidget(m_strip, 0, Qt::AlignHCenter);
+    m_panels = { m_parameters, m_properties };
+    m_listPanel = new FunctionListPanel(m_family, this);
 }
 
 } // namespace plotvik

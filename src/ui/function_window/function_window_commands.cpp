@@ -10,6 +10,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/parameters_panel.h"
 #include "ui/function_window/property_slot_target.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/message_service.h"
@@ -46,7 +47,7 @@ namespace {
 
 void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
 {
-    m_domainCheck->setChecked(ticked);
+    m_parameters->domainTick()->setChecked(ticked);
     if (runHandler) {
         onDomainTicked();
         return;
@@ -141,7 +142,7 @@ bool FunctionWindow::plotAndShow(
         return false;
     }
     applySlots(result.properties);
-    m_equation->setEquationText(QString::fromStdString(result.equation));
+    m_parameters->equation()->setEquationText(QString::fromStdString(result.equation));
     return true;
 }
 
@@ -166,7 +167,7 @@ void FunctionWindow::afterDrawing(const AfterDrawing& after)
 
 void FunctionWindow::convertIndex()
 {
-    const std::string text = m_equation->text().toStdString();
+    const std::string text = m_parameters->equation()->text().toStdString();
     const DomainState noTail;
     RichText runs;
     switch (m_traits.equationStyle) {
@@ -189,10 +190,10 @@ void FunctionWindow::convertIndex()
         runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::ParameterA).toStdString(), "", noTail);
         break;
     }
-    m_equation->setRuns(runs);
+    m_parameters->equation()->setRuns(runs);
 }
 
-void FunctionWindow::centerEquationLine() { m_equation->centreLine(); }
+void FunctionWindow::centerEquationLine() { m_parameters->equation()->centreLine(); }
 
 // ---- clear and zoom -----------------------------------------------------------------------------
 

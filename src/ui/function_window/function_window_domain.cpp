@@ -7,6 +7,7 @@
 #include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/parameters_panel.h"
 #include "ui/function_window/properties_panel.h"
 
 #include <QCheckBox>
@@ -59,7 +60,7 @@ void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckPlan&
 
 void FunctionWindow::onDomainTicked()
 {
-    const DomainTickPlan plan = planParametersDomainTick(m_family, m_domainCheck->isChecked());
+    const DomainTickPlan plan = planParametersDomainTick(m_family, m_parameters->domainTick()->isChecked());
     box(WindowBox::DomainMin)->setEnabled(plan.enableBoxes);
     box(WindowBox::DomainMax)->setEnabled(plan.enableBoxes);
     applyOutcome(plan.outcome);
@@ -72,7 +73,7 @@ void FunctionWindow::onDomainTicked()
         onPropertiesDomainTicked(false);
     }
     if (plan.drawButtonDefault)
-        setDefaultButton(m_draw);
+        setDefaultButton(m_parameters->drawButton());
     if (plan.runDrawCommand)
         drawCommand();
 }

@@ -7,6 +7,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/parameters_panel.h"
 #include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/settings_keys.h"
@@ -52,7 +53,7 @@ void FunctionWindow::onTabChanged(int index)
 
 void FunctionWindow::enterParametersTab()
 {
-    setDefaultButton(m_draw);
+    setDefaultButton(m_parameters->drawButton());
     m_fxMenu->menuAction()->setVisible(false);
     if (m_propertiesTabValid) {
         drawCommand();
@@ -80,7 +81,7 @@ void FunctionWindow::enterPropertiesTab()
 
     m_propertiesTabValid = true;
     m_properties->tree()->setFocus();
-    setDefaultButton(m_properties->updateButton(m_domainCheck->isChecked() ? 1 : 0));
+    setDefaultButton(m_properties->updateButton(m_parameters->domainTick()->isChecked() ? 1 : 0));
     transferSettings();
     if (m_state.graph.scaleLevel < 1)
         m_state.graph.scaleLevel = 1;
@@ -97,7 +98,7 @@ void FunctionWindow::enterPropertiesTab()
         PropertiesRequest { m_family, plan.params, m_state.domain.ownDomainActive, dfMin, dfMax, m_state.domain }));
     const GraphMenuState menus = graphMenuAfterDraw(level);
     setGraphMenus(menus.clear, menus.minus, menus.plus, menus.redraw);
-    m_listPanel->setStatus(windowText(texts::listShowsProperties) + m_equation->text());
+    m_listPanel->setStatus(windowText(texts::listShowsProperties) + m_parameters->equation()->text());
     // The drawing rewrote the equation line; without this the raised exponent would show as "^2".
     convertIndex();
     centerEquationLine();
