@@ -28,7 +28,6 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
 class QMenu;
@@ -37,15 +36,12 @@ class QPushButton;
 class QSlider;
 class QTabBar;
 class QTimer;
-class QTreeWidget;
 
 namespace plotvik {
 
 struct AppState;
 struct FamilyTraits;
 struct PropertySlots;
-class DrawingStrip;
-class EquationBox;
 class FunctionListPanel;
 class GraphCanvas;
 class MessageService;
@@ -59,6 +55,11 @@ class RangeBar;
 /// presentation from the traits (`familyTraits`). The rules of the commands come from the core
 /// (`planDraw`, `planZoom`, `planDomainCheck`, ..., the typing rules); what they ask of the boxes, the
 /// tick boxes and the messages goes through one `applyOutcome`.
+///
+/// The window coordinates panels that own their controls: `ParametersPanel` (the parameters tab),
+/// `PropertiesPanel` (the properties tab, with the sweep's `SweepPanel`) and `FunctionListPanel` (the list
+/// of multi-function mode). It wires their signals to its commands, reads and drives their controls
+/// through their accessors, and keeps the menu bar, the tabs, the canvas and the timers itself.
 ///
 /// Controls carry the names readers know them by as `objectName`: "text1", "Command2", "graf1", "rov",
 /// "tbsLinear", "TreeView1", ... Elements of a control array are named with their index after an
