@@ -8,6 +8,9 @@
 #include "render/graph_state.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_list_panel.h"
+#include "ui/function_window/parameters_panel.h"
+#include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/message_service.h"
 #include "ui/settings_keys.h"
@@ -104,7 +107,7 @@ FunctionWindow::FunctionWindow(
     buildControls();
     resize(toPixels(kDesignWidth), toPixels(kDesignHeight));
     if (familyFacts(family).afterDrawing.title == TitleUpdate::FollowsEquationLine)
-        connect(m_equation, &QTextEdit::textChanged, this, [this] { updateWindowTitle(); });
+        connect(m_parameters->equation(), &QTextEdit::textChanged, this, [this] { updateWindowTitle(); });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { onTabChanged(index); });
     connectSweep();
     loadWindow();
@@ -120,7 +123,8 @@ void FunctionWindow::loadWindow()
     onTabChanged(m_tabs->currentIndex());
     m_state.nextListRow = 1;
     selectTreeNode(0, false);
-    m_tree->scrollToItem(m_tree->topLevelItem(m_tree->topLevelItemCount() - 1));
+    QTreeWidget* tree = m_properties->tree();
+    tree->scrollToItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
     setWindowTitle(m_frameCaption + windowText(m_traits.generalFormCaption));
 }
 
@@ -280,7 +284,7 @@ void FunctionWindow::activate()
     if (m_unloaded)
         return;
     if (m_today().year() < kStripFirstYear)
-        m_strip->hide();
+        m_parameters->strip()->hide();
     SelectFamilyColors(familyCode(m_family), m_state.familyColours, m_state.colours);
     updateCanvasCentre();
     m_state.graph.listScaleLevel = 1;
@@ -289,7 +293,7 @@ void FunctionWindow::activate()
     m_viewToolbar->setChecked(m_shell.panels.toolbarShown());
     m_viewStatusBar->setChecked(m_shell.panels.statusBarShown());
     formResize();
-    if (!m_equation->text().isEmpty()) {
+    if (!m_parameters->equation()->text().isEmpty()) {
         drawCommand();
     } else {
         showGeneralForm();
@@ -360,11 +364,6 @@ bool FunctionWindow::eventFilter(QObject* watched, QEvent* event)
             updateCanvasCentre();
         return false;
     }
-    if ((watched == m_domainInfo || watched == m_rangeInfo)
-        && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
-        auto* label = static_cast<QLabel*>(watched);
-        label->setToolTip(label->text());
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -408,14 +407,14 @@ void FunctionWindow::clearReadout()
 
 void FunctionWindow::updateWindowTitle()
 {
-    m_shell.panels.UpdateWindowTitle(*this, m_frameCaption, m_equation->text());
+    m_shell.panels.UpdateWindowTitle(*this, m_frameCaption, m_parameters->equation()->text());
 }
 
 void FunctionWindow::objNameLogarithm()
 {
     // The equation's first eight characters are " y = log"; the base follows as typed.
-    const QString title = m_frameCaption + QStringLiteral(" : [") + m_equation->text().left(8) + QStringLiteral("(")
-        + boxText(WindowBox::ParameterA) + QStringLiteral(")") + QStringLiteral(" X ]");
+    const QString title = m_frameCaption + QStringLiteral(" : [") + m_parameters->equation()->text().left(8)
+        + QStringLiteral("(") + boxText(WindowBox::ParameterA) + QStringLiteral(")") + QStringLiteral(" X ]");
     m_shell.panels.setStatusPanel(4, title);
     setWindowTitle(title);
 }

@@ -10,6 +10,7 @@
 #include "model/message.h"
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
+#include "ui/function_window/panel_controls.h"
 #include "ui/function_window/window_settings.h"
 #include "ui/shell.h"
 
@@ -27,28 +28,26 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QRadioButton;
 class QSlider;
 class QTabBar;
 class QTimer;
-class QTreeWidget;
 
 namespace plotvik {
 
 struct AppState;
 struct FamilyTraits;
 struct PropertySlots;
-class DrawingStrip;
-class EquationBox;
+class FunctionListPanel;
 class GraphCanvas;
 class MessageService;
 class NumberBoxFilter;
+class ParametersPanel;
+class PropertiesPanel;
 class RangeBar;
 
 /// The document window of one family: parameters, graph, properties. One class serves all seven
@@ -56,6 +55,11 @@ class RangeBar;
 /// presentation from the traits (`familyTraits`). The rules of the commands come from the core
 /// (`planDraw`, `planZoom`, `planDomainCheck`, ..., the typing rules); what they ask of the boxes, the
 /// tick boxes and the messages goes through one `applyOutcome`.
+///
+/// The window coordinates panels that own their controls: `ParametersPanel` (the parameters tab),
+/// `PropertiesPanel` (the properties tab, with the sweep's `SweepPanel`) and `FunctionListPanel` (the list
+/// of multi-function mode). It wires their signals to its commands, reads and drives their controls
+/// through their accessors, and keeps the menu bar, the tabs, the canvas and the timers itself.
 ///
 /// Controls carry the names readers know them by as `objectName`: "text1", "Command2", "graf1", "rov",
 /// "tbsLinear", "TreeView1", ... Elements of a control array are named with their index after an
@@ -166,16 +170,13 @@ protected:
 private:
     // Building (function_window_build.cpp).
     void buildControls();
-    void buildParametersPanel();
-    void buildPropertiesPanel();
-    QWidget* buildSweepFrame();
-    QWidget* buildRangeFrame();
-    QWidget* buildPropertiesFrame();
-    void buildListPanel();
+    /// The panels of the tabs and of the list, and what the window takes from them.
+    void buildPanels();
     void buildMenus();
 
     // Boxes and command outcomes (function_window_boxes.cpp).
-    QLineEdit* addBox(WindowBox box, QWidget* parent);
+    /// Takes a panel's boxes into the window's set.
+    void addBoxes(const PanelBoxes& boxes);
     void attachTypingRules();
     QLineEdit* box(WindowBox box) const;
     QString boxText(WindowBox box) const;
@@ -274,30 +275,16 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QTabBar* m_tabs = nullptr;
     QTabBar* m_listTabs = nullptr;
+    /// The panels of the tabs, in the tabs' order.
     std::array<QGroupBox*, 2> m_panels {};
-    QGroupBox* m_listPanel = nullptr;
+    ParametersPanel* m_parameters = nullptr;
+    PropertiesPanel* m_properties = nullptr;
+    FunctionListPanel* m_listPanel = nullptr;
     QCheckBox* m_multi = nullptr;
     QWidget* m_multiBackground = nullptr;
     QCheckBox* m_movedAxes = nullptr;
     GraphCanvas* m_canvas = nullptr;
     QWidget* m_marker = nullptr;
-    EquationBox* m_equation = nullptr;
-    QPushButton* m_draw = nullptr;
-    QPushButton* m_clear = nullptr;
-    QCheckBox* m_domainCheck = nullptr;
-    QCheckBox* m_domainCheckP = nullptr;
-    QPushButton* m_definition = nullptr;
-    std::array<QCheckBox*, kSweepRowCount> m_sweepTicks {};
-    std::array<QSlider*, kSweepRowCount> m_sliders {};
-    DrawingStrip* m_strip = nullptr;
-    QTreeWidget* m_tree = nullptr;
-    std::array<QWidget*, 3> m_propertyFrames {};
-    std::array<QPushButton*, 3> m_updateButtons {};
-    QLabel* m_domainInfo = nullptr;
-    QLabel* m_rangeInfo = nullptr;
-    QLabel* m_listStatus = nullptr;
-    std::array<QRadioButton*, 3> m_scaleOptions {};
-    QPushButton* m_insert = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QTimer* m_blinkTimer = nullptr;
     QTimer* m_listTimer = nullptr;

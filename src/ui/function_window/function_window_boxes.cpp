@@ -5,7 +5,8 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
-#include "ui/function_window/window_box_names.h"
+#include "ui/function_window/parameters_panel.h"
+#include "ui/function_window/properties_panel.h"
 #include "ui/message_service.h"
 
 #include <QCheckBox>
@@ -15,12 +16,10 @@ namespace plotvik {
 
 // ---- the boxes ----------------------------------------------------------------------------------
 
-QLineEdit* FunctionWindow::addBox(WindowBox which, QWidget* parent)
+void FunctionWindow::addBoxes(const PanelBoxes& boxes)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(windowBoxObjectName(which));
-    m_boxes.insert(static_cast<int>(which), edit);
-    return edit;
+    for (const auto& [which, edit] : boxes)
+        m_boxes.insert(static_cast<int>(which), edit);
 }
 
 void FunctionWindow::attachTypingRules()
@@ -81,7 +80,7 @@ void FunctionWindow::showMessages(const CommandOutcome& outcome)
 DomainInput FunctionWindow::domainInput(bool propertiesTab) const
 {
     DomainInput input;
-    input.ticked = (propertiesTab ? m_domainCheckP : m_domainCheck)->isChecked();
+    input.ticked = (propertiesTab ? m_properties->domainTick() : m_parameters->domainTick())->isChecked();
     input.minText = boxText(propertiesTab ? WindowBox::PropertiesDomainMin : WindowBox::DomainMin).toStdString();
     input.maxText = boxText(propertiesTab ? WindowBox::PropertiesDomainMax : WindowBox::DomainMax).toStdString();
     input.state = m_state.domain;

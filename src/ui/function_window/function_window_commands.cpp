@@ -8,7 +8,9 @@
 #include "render/plot.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/parameters_panel.h"
 #include "ui/function_window/property_slot_target.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/message_service.h"
@@ -24,7 +26,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -46,7 +47,7 @@ namespace {
 
 void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
 {
-    m_domainCheck->setChecked(ticked);
+    m_parameters->domainTick()->setChecked(ticked);
     if (runHandler) {
         onDomainTicked();
         return;
@@ -57,27 +58,14 @@ void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
 
 bool FunctionWindow::inMultiFunctionMode() const { return m_multi->isChecked(); }
 
-int FunctionWindow::tickedScaleOption() const
-{
-    for (std::size_t i = 0; i < m_scaleOptions.size(); ++i) {
-        if (m_scaleOptions[i]->isChecked())
-            return static_cast<int>(i);
-    }
-    return -1;
-}
+int FunctionWindow::tickedScaleOption() const { return m_listPanel->tickedScaleOption(); }
 
 void FunctionWindow::tickScaleOption(int option)
 {
-    if (option < 0 || option > 2) {
-        // No option beyond the ends: nothing is ticked then.
-        for (QRadioButton* each : m_scaleOptions) {
-            each->setAutoExclusive(false);
-            each->setChecked(false);
-            each->setAutoExclusive(true);
-        }
+    // No option beyond the ends: nothing is ticked then.
+    m_listPanel->tickScaleOption(option);
+    if (option < 0 || option > 2)
         return;
-    }
-    m_scaleOptions[static_cast<std::size_t>(option)]->setChecked(true);
     m_state.graph.listScaleLevel = static_cast<std::int16_t>(option + 1);
     if (option == 0)
         m_state.graph.shownScaleLevel = 1;
@@ -154,7 +142,7 @@ bool FunctionWindow::plotAndShow(
         return false;
     }
     applySlots(result.properties);
-    m_equation->setEquationText(QString::fromStdString(result.equation));
+    m_parameters->equation()->setEquationText(QString::fromStdString(result.equation));
     return true;
 }
 
@@ -179,7 +167,7 @@ void FunctionWindow::afterDrawing(const AfterDrawing& after)
 
 void FunctionWindow::convertIndex()
 {
-    const std::string text = m_equation->text().toStdString();
+    const std::string text = m_parameters->equation()->text().toStdString();
     const DomainState noTail;
     RichText runs;
     switch (m_traits.equationStyle) {
@@ -202,10 +190,10 @@ void FunctionWindow::convertIndex()
         runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::ParameterA).toStdString(), "", noTail);
         break;
     }
-    m_equation->setRuns(runs);
+    m_parameters->equation()->setRuns(runs);
 }
 
-void FunctionWindow::centerEquationLine() { m_equation->centreLine(); }
+void FunctionWindow::centerEquationLine() { m_parameters->equation()->centreLine(); }
 
 // ---- clear and zoom -----------------------------------------------------------------------------
 

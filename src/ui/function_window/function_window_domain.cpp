@@ -7,6 +7,8 @@
 #include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/parameters_panel.h"
+#include "ui/function_window/properties_panel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -58,26 +60,28 @@ void FunctionWindow::applyPropertiesDomainCheck(const PropertiesDomainCheckPlan&
 
 void FunctionWindow::onDomainTicked()
 {
-    const DomainTickPlan plan = planParametersDomainTick(m_family, m_domainCheck->isChecked());
+    const DomainTickPlan plan = planParametersDomainTick(m_family, m_parameters->domainTick()->isChecked());
     box(WindowBox::DomainMin)->setEnabled(plan.enableBoxes);
     box(WindowBox::DomainMax)->setEnabled(plan.enableBoxes);
     applyOutcome(plan.outcome);
-    if (plan.setPropertiesTick && *plan.setPropertiesTick != m_domainCheckP->isChecked()) {
-        m_domainCheckP->setChecked(*plan.setPropertiesTick);
+    QCheckBox* propertiesTick = m_properties->domainTick();
+    if (plan.setPropertiesTick && *plan.setPropertiesTick != propertiesTick->isChecked()) {
+        propertiesTick->setChecked(*plan.setPropertiesTick);
         // The properties tab's box follows with its own click, but without its sweep update: the draw
         // command below replaces whatever that would draw, and its checks would speak of the sweep's
         // boxes, which the user is not looking at.
         onPropertiesDomainTicked(false);
     }
     if (plan.drawButtonDefault)
-        setDefaultButton(m_draw);
+        setDefaultButton(m_parameters->drawButton());
     if (plan.runDrawCommand)
         drawCommand();
 }
 
 void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
 {
-    const DomainTickPlan plan = planPropertiesDomainTick(m_family, m_domainCheckP->isChecked(), currentTab() == 1);
+    const DomainTickPlan plan
+        = planPropertiesDomainTick(m_family, m_properties->domainTick()->isChecked(), currentTab() == 1);
     box(WindowBox::PropertiesDomainMin)->setEnabled(plan.enableBoxes);
     box(WindowBox::PropertiesDomainMax)->setEnabled(plan.enableBoxes);
     if (plan.selectDomainNode)
@@ -94,7 +98,7 @@ void FunctionWindow::onPropertiesDomainTicked(bool runUpdate)
 
 void FunctionWindow::setPropertiesDomainTicked(bool ticked, bool runHandler)
 {
-    m_domainCheckP->setChecked(ticked);
+    m_properties->domainTick()->setChecked(ticked);
     if (runHandler) {
         onPropertiesDomainTicked();
         return;

@@ -10,11 +10,11 @@
 #include "commands/tick_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/properties_panel.h"
+#include "ui/function_window/sweep_panel.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -31,24 +31,27 @@ namespace {
 
 void FunctionWindow::connectSweep()
 {
+    connect(m_properties->sweep(), &SweepPanel::rowTicked, this,
+        [this](SweepParameter parameter) { onParameterTicked(parameter); });
     for (const SweepParameter parameter : kParameters) {
         QSlider* slider = sweepSlider(parameter);
         if (!slider)
             continue;
-        connect(sweepTick(parameter), &QCheckBox::clicked, this, [this, parameter] { onParameterTicked(parameter); });
         // A value changes by a drag, a click, a key or from code; all of them run the slider's step.
         connect(slider, &QSlider::valueChanged, this,
             [this, parameter](int value) { onSliderValueChanged(parameter, value); });
         connect(slider, &QSlider::sliderReleased, this, [this, parameter] { onSliderReleased(parameter); });
     }
-    for (std::size_t i = 1; i < m_updateButtons.size(); ++i)
-        connect(m_updateButtons[i], &QPushButton::clicked, this, [this] { updateGraf(); });
-    connect(m_domainCheckP, &QCheckBox::clicked, this, [this] { onPropertiesDomainTicked(); });
+    connect(m_properties, &PropertiesPanel::updateRequested, this, [this] { updateGraf(); });
+    connect(m_properties, &PropertiesPanel::domainClicked, this, [this] { onPropertiesDomainTicked(); });
 }
 
-QSlider* FunctionWindow::sweepSlider(SweepParameter parameter) const { return m_sliders[sweepRowIndex(parameter)]; }
+QSlider* FunctionWindow::sweepSlider(SweepParameter parameter) const
+{
+    return m_properties->sweep()->slider(parameter);
+}
 
-QCheckBox* FunctionWindow::sweepTick(SweepParameter parameter) const { return m_sweepTicks[sweepRowIndex(parameter)]; }
+QCheckBox* FunctionWindow::sweepTick(SweepParameter parameter) const { return m_properties->sweep()->tick(parameter); }
 
 // ---- entering the properties tab ----------------------------------------------------------------
 
@@ -80,9 +83,9 @@ void FunctionWindow::transferSettings()
         const QSignalBlocker blocker(slider);
         slider->setRange(setting->min, setting->max);
     }
-    if (plan.tickProperties != m_domainCheckP->isChecked())
+    if (plan.tickProperties != m_properties->domainTick()->isChecked())
         setPropertiesDomainTicked(plan.tickProperties, true);
-    m_domainInfo->setText(QString::fromStdString(plan.domainInfo));
+    m_properties->setDomainInfo(QString::fromStdString(plan.domainInfo));
     for (const SweepParameter parameter : kParameters) {
         QSlider* slider = sweepSlider(parameter);
         const std::optional<int>& start = before[sweepRowIndex(parameter)];

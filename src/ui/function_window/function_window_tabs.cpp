@@ -5,7 +5,10 @@
 #include "commands/properties_tab_command.h"
 #include "ui/app_state.h"
 #include "ui/function_window/family_traits.h"
+#include "ui/function_window/function_list_panel.h"
 #include "ui/function_window/function_window.h"
+#include "ui/function_window/parameters_panel.h"
+#include "ui/function_window/properties_panel.h"
 #include "ui/function_window/window_texts.h"
 #include "ui/settings_keys.h"
 #include "ui/widgets/equation_box.h"
@@ -16,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -51,13 +53,13 @@ void FunctionWindow::onTabChanged(int index)
 
 void FunctionWindow::enterParametersTab()
 {
-    setDefaultButton(m_draw);
+    setDefaultButton(m_parameters->drawButton());
     m_fxMenu->menuAction()->setVisible(false);
     if (m_propertiesTabValid) {
         drawCommand();
         centerEquationLine();
     }
-    m_listStatus->setText(windowText(texts::listCanDraw));
+    m_listPanel->setStatus(windowText(texts::listCanDraw));
 }
 
 void FunctionWindow::enterPropertiesTab()
@@ -78,8 +80,8 @@ void FunctionWindow::enterPropertiesTab()
     }
 
     m_propertiesTabValid = true;
-    m_tree->setFocus();
-    setDefaultButton(m_domainCheck->isChecked() ? m_updateButtons[2] : m_updateButtons[1]);
+    m_properties->tree()->setFocus();
+    setDefaultButton(m_properties->updateButton(m_parameters->domainTick()->isChecked() ? 1 : 0));
     transferSettings();
     if (m_state.graph.scaleLevel < 1)
         m_state.graph.scaleLevel = 1;
@@ -96,7 +98,7 @@ void FunctionWindow::enterPropertiesTab()
         PropertiesRequest { m_family, plan.params, m_state.domain.ownDomainActive, dfMin, dfMax, m_state.domain }));
     const GraphMenuState menus = graphMenuAfterDraw(level);
     setGraphMenus(menus.clear, menus.minus, menus.plus, menus.redraw);
-    m_listStatus->setText(windowText(texts::listShowsProperties) + m_equation->text());
+    m_listPanel->setStatus(windowText(texts::listShowsProperties) + m_parameters->equation()->text());
     // The drawing rewrote the equation line; without this the raised exponent would show as "^2".
     convertIndex();
     centerEquationLine();
@@ -106,25 +108,16 @@ void FunctionWindow::enterPropertiesTab()
 
 void FunctionWindow::onTreeClicked()
 {
-    const int node = m_tree->indexOfTopLevelItem(m_tree->currentItem());
+    const int node = m_properties->currentNode();
     if (node >= 0)
         selectTreeNode(node, true);
 }
 
 void FunctionWindow::selectTreeNode(int node, bool takeDefaultButton)
 {
-    for (int i = 0; i < 3; ++i) {
-        const bool selected = i == node;
-        m_propertyFrames[static_cast<std::size_t>(i)]->setVisible(selected);
-        if (selected && takeDefaultButton && i < 2)
-            setDefaultButton(m_updateButtons[static_cast<std::size_t>(i + 1)]);
-        QTreeWidgetItem* item = m_tree->topLevelItem(i);
-        QFont font = item->font(0);
-        font.setBold(selected);
-        item->setFont(0, font);
-    }
-    const QSignalBlocker blocker(m_tree);
-    m_tree->setCurrentItem(m_tree->topLevelItem(node));
+    m_properties->showNode(node);
+    if (takeDefaultButton && node >= 0 && node < 2)
+        setDefaultButton(m_properties->updateButton(node));
 }
 
 void FunctionWindow::onMovedAxesClicked()

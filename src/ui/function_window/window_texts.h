@@ -92,6 +92,8 @@ PLOTVIK_TEXT(gridHeader,
 PLOTVIK_TEXT(gridHeaderWithD,
     "č. |^              zadání rovnice|   barva  |ukázat|^    A|^    B|^    C|^    D|^                   Df   |^       "
     "            Hf       ");
+PLOTVIK_TEXT(listRowShown, "Ano");
+PLOTVIK_TEXT(listRowHidden, "Ne");
 PLOTVIK_TEXT(scaleBy1, "Stupnice po 1");
 PLOTVIK_TEXT(scaleBy10, "Stupnice po 10");
 PLOTVIK_TEXT(scaleBy100, "Stupnice po 100");
