@@ -77,6 +77,14 @@ namespace {
         writeExtremeCaptions(out);
     }
 
+    // True when x = 0 lies in the restricted domain; an open end reaches as far as the line goes.
+    bool holdsZero(const PropertiesRequest& request)
+    {
+        const bool fromBelow = request.domain.openBelow || request.dfMin <= 0;
+        const bool toAbove = (request.domain.openAbove && !request.domain.openBelow) || request.dfMax >= 0;
+        return fromBelow && toAbove;
+    }
+
     // The domain text of an open end, shared by the constant and the sloped line.
     void writeOpenDomain(const PropertiesRequest& request, SlotWriter& out)
     {
@@ -100,10 +108,15 @@ namespace {
             out.text(PropertyText::SingleBarValue, whole(b));
             out.text(PropertyText::Range, valueSet);
             out.text(PropertyText::RangeInterval, valueSet);
-            out.text(PropertyText::Domain, interval(single(dfMin), single(dfMax)));
+            const Piece domain = interval(single(dfMin), single(dfMax));
+            out.text(PropertyText::Domain, domain);
+            out.text(PropertyText::DomainInterval, domain);
             // A domain without one end must not show the level's default end as if the user had typed it.
             if (openEnd)
                 writeOpenDomain(request, out);
+            // The line meets the y axis only where the domain reaches x = 0.
+            if (!holdsZero(request))
+                out.text(PropertyText::Summary, join(texts::kLineParallel, texts::kLineBreak, texts::kConstantBounded));
             return;
         }
 
@@ -119,6 +132,7 @@ namespace {
         out.show(ValueBar::SingleValue, false);
         out.text(PropertyText::Summary, lineThroughAxisPoint(b, texts::kLineBounded));
         out.text(PropertyText::Domain, interval(x1, x2));
+        out.text(PropertyText::DomainInterval, interval(x1, x2));
         if (sign == Sign::Positive || sign == Sign::Negative) {
             // A rising line takes its smallest value at the lower end, a falling one at the upper end.
             const bool rising = sign == Sign::Positive;
@@ -161,6 +175,8 @@ namespace {
             out.text(PropertyText::IntervalBarHigh, finiteEnd);
             out.text(PropertyText::Minimum, texts::kHasNone);
         }
+        // No value lies at infinity: the bar's point there stays hollow, whatever the domain check made it.
+        out.solid(risesTowardsOpenEnd ? IntervalBarPoint::High : IntervalBarPoint::Low, false);
         out.text(PropertyText::Range, range);
         out.text(PropertyText::RangeInterval, range);
         // On a ray the line is bounded on one side only; saying "shora i zdola" there would be false.

@@ -125,12 +125,13 @@ namespace {
             // ---- the line -------------------------------------------------------------------------------
             FalseStatement { "ConstantLineAwayFromTheAxis", on(kLinear, { 0, 2, 0, 0 }, "3", "8"),
                 { { Summary, "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." },
-                    { DomainInterval, "<3 ; 8>" } } },
-            FalseStatement {
-                "LineNamesItsDomain", on(kLinear, { 2, -1, 0, 0 }, "-1", "4"), { { DomainInterval, "<-1 ; 4>" } } },
+                    { DomainInterval, "<3 ; 8>" } },
+                {}, false },
+            FalseStatement { "LineNamesItsDomain", on(kLinear, { 2, -1, 0, 0 }, "-1", "4"),
+                { { DomainInterval, "<-1 ; 4>" } }, {}, false },
             FalseStatement { "RayHasNoPointAtInfinity", on(kLinear, { 2, 1, 0, 0 }, "-n", "3"),
                 { { IntervalBarLow, "-oo" }, { IntervalBarHigh, "7" } },
-                { { IntervalBarPoint::Low, false }, { IntervalBarPoint::High, true } } },
+                { { IntervalBarPoint::Low, false }, { IntervalBarPoint::High, true } }, false },
             // ---- the parabola ---------------------------------------------------------------------------
             FalseStatement { "ParabolaWithItsVertexAtAnEnd", on(kQuadratic, { 1, -4, 3, 0 }, "2", "5"),
                 { { Decreasing, "není" }, { Increasing, "<2 ; 5>" }, { Vertex, "[2 ; -1]" },

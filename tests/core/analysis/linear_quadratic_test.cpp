@@ -191,8 +191,9 @@ namespace {
                     { IntervalBarHigh, "7" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;-1]", kLineBounded }) },
                     { Increasing, "v celém Df" }, { Decreasing, "není" }, { Vertex, "nemá" },
-                    { MinimumCaption, " Minimum v:" }, { MaximumCaption, " Maximum v:" } },
-                .absent = { DomainInterval, SingleBarValue },
+                    { MinimumCaption, " Minimum v:" }, { MaximumCaption, " Maximum v:" },
+                    { DomainInterval, "<-1 ; 4>" } },
+                .absent = { SingleBarValue },
                 .shown = kSingleValueBarHidden,
             },
             Case {
@@ -228,12 +229,13 @@ namespace {
             Case {
                 .name = "Constant",
                 .request = linearOn(0, 3, -2.5, 4),
-                .texts = { { Domain, "<-2,5 ; 4>" }, { Range, "{3}" }, { RangeInterval, "{3}" },
-                    { SingleBarValue, "3" }, { Minimum, "v každém x z Df" }, { Maximum, "v každém x z Df" },
+                .texts = { { Domain, "<-2,5 ; 4>" }, { DomainInterval, "<-2,5 ; 4>" }, { Range, "{3}" },
+                    { RangeInterval, "{3}" }, { SingleBarValue, "3" }, { Minimum, "v každém x z Df" },
+                    { Maximum, "v každém x z Df" },
                     { Summary,
                         lines({ "Grafem je přímka rovnoběžná s osou x.", "Procházející bodem: [0;3]",
                             "Je omezená. Je konstantní." }) } },
-                .absent = { DomainInterval, IntervalBarLow, IntervalBarHigh },
+                .absent = { IntervalBarLow, IntervalBarHigh },
                 .shown = kSingleValueBarShown,
             },
             Case {
@@ -244,6 +246,7 @@ namespace {
                     { Minimum, "nemá" }, { Maximum, "[5 ; 9]" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;-1]", kBoundedAboveOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::Low, false } },
             },
             Case {
                 .name = "OpenBelowFalling",
@@ -252,6 +255,7 @@ namespace {
                     { IntervalBarLow, "-5" }, { IntervalBarHigh, "oo" }, { Minimum, "[5 ; -5]" }, { Maximum, "nemá" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;0]", kBoundedBelowOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::High, false } },
             },
             Case {
                 .name = "OpenAboveRising",
@@ -261,6 +265,7 @@ namespace {
                     { Minimum, "[-3 ; -2]" }, { Maximum, "nemá" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;1]", kBoundedBelowOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::High, false } },
             },
             Case {
                 .name = "OpenAboveFalling",
@@ -269,6 +274,7 @@ namespace {
                     { IntervalBarLow, "-oo" }, { IntervalBarHigh, "-2" }, { Minimum, "nemá" }, { Maximum, "[2 ; -2]" },
                     { Summary, lines({ "Grafem je přímka.", kBoundedAboveOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::Low, false } },
             },
             // The missing lower end is handled first when both are missing.
             Case {
@@ -277,6 +283,7 @@ namespace {
                 .texts
                 = { { Domain, "(-oo ; 10>" }, { Range, "(-oo ; 19>" }, { Minimum, "nemá" }, { Maximum, "[10 ; 19]" } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::Low, false } },
             },
             // The level's default end is not shown as if it had been typed.
             Case {
