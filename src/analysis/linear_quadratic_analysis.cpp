@@ -4,6 +4,7 @@
 #include "analysis/quadratic_restricted.h"
 #include "analysis/single_precision.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -215,7 +216,7 @@ namespace {
     // is not a number, so no case is taken by accident.
     enum class Position { ContainsVertex, RightOfVertex, LeftOfVertex, Unknown };
 
-    Position positionOf(double d1, double d2, float xv)
+    Position positionOf(float d1, float d2, float xv)
     {
         if (std::isnan(d1) || std::isnan(d2) || std::isnan(xv))
             return Position::Unknown;
@@ -224,6 +225,15 @@ namespace {
         if (d1 < xv && d2 < xv)
             return Position::LeftOfVertex;
         return Position::ContainsVertex;
+    }
+
+    // True when d1 and d2 lie symmetric about the vertex abscissa -b / (2·a). The ends are typed decimals,
+    // so their sum is compared with a margin far below any digit a user types.
+    bool symmetricAboutVertex(const FunctionParams& p, double d1, double d2)
+    {
+        const double sum = d1 + d2;
+        const double twiceVertex = -static_cast<double>(p.b) / p.a;
+        return std::fabs(sum - twiceVertex) <= 1e-9 * std::max({ 1.0, std::fabs(d1), std::fabs(d2) });
     }
 
     // The lower end as the user typed it; a default end without a typed text shows its value.
@@ -288,33 +298,48 @@ void writeRestrictedQuadratic(
         if (full)
             out.text(slot, value);
     };
-    // The domain end with the larger (or smaller) value; the upper end on a tie. Nothing when a
-    // value is missing, since then neither end is known to win.
+    // The domain end with the larger (or smaller) value; both ends when they lie symmetric about the
+    // vertex, where the parabola takes equal values. Nothing when a value is missing, since then neither
+    // end is known to win.
     const auto endPoint = [&](bool larger) -> Piece {
         if (std::isnan(y1) || std::isnan(y2))
             return std::nullopt;
+        const Piece lower = point(single(x1), single(y1));
+        const Piece upper = point(single(x2), single(y2));
+        if (symmetricAboutVertex(p, d1, d2))
+            return join(lower, ", ", upper);
         const bool lowerEndWins = larger ? y1 > y2 : y1 < y2;
-        return lowerEndWins ? point(single(x1), single(y1)) : point(single(x2), single(y2));
+        return lowerEndWins ? lower : upper;
     };
 
-    const Position position = positionOf(d1, d2, vertex.x);
+    // The ends are placed against the vertex abscissa in single precision, the precision the upper end is
+    // kept in, so an end typed on the vertex (-0,6 for -6/10, 1,3 for 13/10) is on it and not a hair away.
+    const float xv = vertex.x;
+    const float e1 = toSingle(d1);
+    const float e2 = toSingle(d2);
+    const Position position = positionOf(e1, e2, xv);
     switch (position) {
-    case Position::ContainsVertex:
+    case Position::ContainsVertex: {
         writePoint(PropertyText::Vertex, vertexText);
-        if (sign == Sign::Positive) {
+        // A side of the vertex that shrinks to the vertex itself is no interval; the other side is then
+        // the whole domain.
+        const Piece none(std::string(texts::kIsNot));
+        const Piece leftSide = e1 == xv ? none : (e2 == xv ? wholeDomain : interval(d1Text, xvText));
+        const Piece rightSide = e2 == xv ? none : (e1 == xv ? wholeDomain : interval(xvText, d2Text));
+        const bool upward = sign == Sign::Positive;
+        out.text(PropertyText::Increasing, upward ? rightSide : leftSide);
+        out.text(PropertyText::Decreasing, upward ? leftSide : rightSide);
+        if (upward) {
             writeRange(yvText, hiText);
-            out.text(PropertyText::Increasing, interval(xvText, d2Text));
-            out.text(PropertyText::Decreasing, interval(d1Text, xvText));
             writePoint(PropertyText::Minimum, vertexText);
             writePoint(PropertyText::Maximum, endPoint(true));
         } else {
             writeRange(loText, yvText);
-            out.text(PropertyText::Increasing, interval(d1Text, xvText));
-            out.text(PropertyText::Decreasing, interval(xvText, d2Text));
             writePoint(PropertyText::Minimum, endPoint(false));
             writePoint(PropertyText::Maximum, vertexText);
         }
         break;
+    }
     case Position::RightOfVertex:
     case Position::LeftOfVertex:
         writePoint(PropertyText::Vertex, Piece(std::string(texts::kHasNone)));

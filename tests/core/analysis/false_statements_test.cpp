@@ -134,12 +134,12 @@ namespace {
                 { { IntervalBarPoint::Low, false }, { IntervalBarPoint::High, true } }, false },
             // ---- the parabola ---------------------------------------------------------------------------
             FalseStatement { "ParabolaWithItsVertexAtAnEnd", on(kQuadratic, { 1, -4, 3, 0 }, "2", "5"),
-                { { Decreasing, "není" }, { Increasing, "<2 ; 5>" }, { Vertex, "[2 ; -1]" },
-                    { Minimum, "[2 ; -1]" } } },
+                { { Decreasing, "není" }, { Increasing, "<2 ; 5>" }, { Vertex, "[2 ; -1]" }, { Minimum, "[2 ; -1]" } },
+                {}, false },
             FalseStatement { "ParabolaWithItsVertexAtADecimalEnd", on(kQuadratic, { -5, -6, 7, 0 }, "-0,6", "16"),
-                { { Vertex, "[-0,6 ; 8,8]" }, { Increasing, "není" } } },
+                { { Vertex, "[-0,6 ; 8,8]" }, { Increasing, "není" } }, {}, false },
             FalseStatement { "ParabolaWithTwoHighestPoints", on(kQuadratic, { 1, 0, 0, 0 }, "-3", "3"),
-                { { Maximum, "[-3 ; 9], [3 ; 9]" } } }),
+                { { Maximum, "[-3 ; 9], [3 ; 9]" } }, {}, false }),
         [](const testing::TestParamInfo<FalseStatement>& info) { return info.param.name; });
 
 } // namespace

@@ -446,25 +446,25 @@ namespace {
                     { Maximum, "[0 ; 4]" }, { Vertex, "[0 ; 4]" } },
                 .solid = kRightPointSolid,
             },
-            // Equal values at both ends: the upper end is named.
+            // Equal values at both ends: both ends are named.
             Case {
-                .name = "UpwardTieNamesUpperEnd",
+                .name = "UpwardTieNamesBothEnds",
                 .request = quadraticOn(1, 0, 0, "-2", -2, 2),
-                .texts = { { Maximum, "[2 ; 4]" }, { Minimum, "[0 ; 0]" }, { Range, "<0 ; 4>" } },
+                .texts = { { Maximum, "[-2 ; 4], [2 ; 4]" }, { Minimum, "[0 ; 0]" }, { Range, "<0 ; 4>" } },
                 .solid = kLeftPointSolid,
             },
             Case {
-                .name = "DownwardTieNamesUpperEnd",
+                .name = "DownwardTieNamesBothEnds",
                 .request = quadraticOn(-1, 0, 0, "-2", -2, 2),
-                .texts = { { Minimum, "[2 ; -4]" }, { Maximum, "[0 ; 0]" }, { Range, "<-4 ; 0>" } },
+                .texts = { { Minimum, "[-2 ; -4], [2 ; -4]" }, { Maximum, "[0 ; 0]" }, { Range, "<-4 ; 0>" } },
                 .solid = kRightPointSolid,
             },
-            // An end on the vertex abscissa counts as containing the vertex.
+            // An end on the vertex abscissa counts as containing the vertex; no piece is left on its other side.
             Case {
                 .name = "EndOnVertexContains",
                 .request = quadraticOn(1, -4, 3, "2", 2, 5),
                 .texts = { { Vertex, "[2 ; -1]" }, { Range, "<-1 ; 8>" }, { Increasing, "<2 ; 5>" },
-                    { Decreasing, "<2 ; 2>" }, { Maximum, "[5 ; 8]" } },
+                    { Decreasing, "není" }, { Maximum, "[5 ; 8]" } },
                 .solid = kLeftPointSolid,
             },
             // The vertex abscissa and ordinate with three places inside the domain texts.
