@@ -117,7 +117,7 @@ namespace {
                 writeOpenDomain(request, out);
             // The line meets the y axis only where the domain reaches x = 0.
             if (!holdsZero(request))
-                out.text(PropertyText::Summary, join(texts::kLineParallel, texts::kLineBreak, texts::kConstantBounded));
+                out.text(PropertyText::Summary, texts::kConstantAwayFromAxis);
             return;
         }
 
