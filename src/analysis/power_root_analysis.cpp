@@ -430,8 +430,12 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
     if (!std::isfinite(n))
         return;
 
-    if (n == 1)
-        out.text(PropertyText::Summary, texts::kLineUnbounded);
+    // From index 1 up the root starts at its least value, 0 at x = 0, and rises without bound: y = x on
+    // <0 ; oo) is bounded below like every other root.
+    if (n >= 1) {
+        out.text(PropertyText::Minimum, texts::kOrigin);
+        out.text(PropertyText::Summary, n == 1 ? texts::kLineBoundedBelowOnly : texts::kRootSummary);
+    }
     if (n == 0) {
         writeRootConstant(out);
         out.text(PropertyText::Vertex, texts::kPointZeroOne);
@@ -463,6 +467,9 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
         out.text(PropertyText::Maximum, point(d.max.shown(), d.e2.r()));
         out.text(PropertyText::Minimum, point(d.min.shown(), d.e1.r()));
         out.text(PropertyText::Summary, texts::kRootRestrictedSummary);
+        // The root starts at [0;0], which lies on the graph only when the domain reaches 0.
+        if (d.dfMin > 0)
+            out.text(PropertyText::Vertex, texts::kHasNone);
     } else {
         out.text(PropertyText::RangeInterval, interval(d.e1.r(5), d.e2.r(5)));
         out.text(PropertyText::DomainInterval, interval(rounded(d.dfMin, 5), rounded(d.dfMax, 5)));

@@ -114,8 +114,12 @@ inline constexpr std::string_view kPowerNeitherOneToOneSummary
 
 // ---- roots ----------------------------------------------------------------------------------------------
 
-// The roots have no summary on the natural domain; the empty text clears the previous one.
+// The roots of index 0 and below have no summary on the natural domain; the empty text clears the
+// previous one.
 inline constexpr std::string_view kRootEmptySummary = "";
+// A root of index 2 and above on its natural domain <0 ; oo).
+inline constexpr std::string_view kRootSummary
+    = "Není sudá ani lichá. Funkce je zdola omezená, shora není.\r\nJe rostoucí tedy prostá.";
 inline constexpr std::string_view kRootRestrictedSummary
     = "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá.";
 

@@ -99,13 +99,14 @@ namespace {
                 { { DomainInterval, "<1,25 ; 2>" } }, {}, false },
             // ---- the root -------------------------------------------------------------------------------
             FalseStatement { "SquareRootStartsAtItsMinimum", natural(kRoot, { 2, 0, 0, 0 }),
-                { { Minimum, "[0;0]" }, { Summary, kRootSummary } } },
+                { { Minimum, "[0;0]" }, { Summary, kRootSummary } }, {}, false },
             FalseStatement { "CubeRootStartsAtItsMinimum", natural(kRoot, { 3, 0, 0, 0 }),
-                { { Minimum, "[0;0]" }, { Summary, kRootSummary } } },
+                { { Minimum, "[0;0]" }, { Summary, kRootSummary } }, {}, false },
             FalseStatement { "FirstRootIsBoundedBelow", natural(kRoot, { 1, 0, 0, 0 }),
-                { { Minimum, "[0;0]" }, { Summary, "Funkce je zdola omezená, shora není. Je to funkce prostá." } } },
+                { { Minimum, "[0;0]" }, { Summary, "Funkce je zdola omezená, shora není. Je to funkce prostá." } }, {},
+                false },
             FalseStatement {
-                "RootAwayFromZeroHasNoVertex", on(kRoot, { 2, 0, 0, 0 }, "1", "9"), { { Vertex, "nemá" } } },
+                "RootAwayFromZeroHasNoVertex", on(kRoot, { 2, 0, 0, 0 }, "1", "9"), { { Vertex, "nemá" } }, {}, false },
             // ---- the exponential and the logarithm ------------------------------------------------------
             FalseStatement { "ExponentialAwayFromZero", on(kExponential, { 2, 0, 0, 0 }, "1", "3"),
                 { { Summary, "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá." } } },

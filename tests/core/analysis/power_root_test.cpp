@@ -240,11 +240,15 @@ namespace {
         testing::Values(Case { "SquareRoot", R, 2, std::nullopt,
                             { { Domain, "<0 ; oo)" }, { DomainInterval, "<0 ; oo)" }, { Range, "<0 ; oo)" },
                                 { RangeInterval, "<0 ; oo)" }, { IntervalBarLow, "0" }, { IntervalBarHigh, "oo" },
-                                { Summary, "" }, { Increasing, "V celém Df" }, { Decreasing, "není" },
-                                { Vertex, "[0;0]" }, { Minimum, "nemá" }, { Maximum, "nemá" } },
+                                { Summary,
+                                    "Není sudá ani lichá. Funkce je zdola omezená, shora není.\r\nJe rostoucí tedy "
+                                    "prostá." },
+                                { Increasing, "V celém Df" }, { Decreasing, "není" }, { Vertex, "[0;0]" },
+                                { Minimum, "[0;0]" }, { Maximum, "nemá" } },
                             { SingleBarValue }, { { ValueBar::SingleValue, false } } },
             Case { "FirstRoot", R, 1, std::nullopt,
-                { { Summary, "Není shora ani zdola omezená. Je to funkce prostá." }, { Increasing, "V celém Df" } } },
+                { { Summary, "Funkce je zdola omezená, shora není. Je to funkce prostá." },
+                    { Increasing, "V celém Df" }, { Minimum, "[0;0]" } } },
             Case { "ZerothRootIsTheConstantOne", R, 0, std::nullopt,
                 { { Summary, "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." },
                     { Vertex, "[0;1]" }, { Increasing, "Není" }, { Decreasing, "Není" }, { Range, "{1}" },
@@ -291,7 +295,7 @@ namespace {
             // A negative number has no square root: only the texts of the lower end are skipped.
             Case { "NegativeLowerEnd", R, 2, Interval { -4, 9 },
                 { { Domain, "<-4 ; 9>" }, { RangeInterval, "<0 ; oo)" }, { Range, "<0 ; oo)" }, { IntervalBarLow, "0" },
-                    { Minimum, "nemá" }, { IntervalBarHigh, "3" }, { Maximum, "[9 ; 3]" } } },
+                    { Minimum, "[0;0]" }, { IntervalBarHigh, "3" }, { Maximum, "[9 ; 3]" } } },
             Case { "IndexNotANumber", R, kNan, Interval { 1, 9 },
                 { { Domain, "<0 ; oo)" }, { RangeInterval, "<0 ; oo)" }, { Summary, "" } } }),
         caseName);
