@@ -131,8 +131,12 @@ inline constexpr std::string_view kExpIncreasingSummary
 inline constexpr std::string_view kExpDecreasingSummary
     = "Funkce není sudá ani lichá. Funkce je zdola omezená. Je klesající tedy prostá. Graf prochází bodem "
       "[0;1]. Osa x je asymptotou grafu.";
+// On a bounded domain the x axis is no asymptote, and [0;1] lies on the graph only when the domain holds 0.
+inline constexpr std::string_view kExpBoundedIncreasingSummary
+    = "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá.";
 inline constexpr std::string_view kExpBoundedDecreasingSummary
-    = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá. Osa x je asymptotou grafu.";
+    = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá.";
+inline constexpr std::string_view kExpThroughPointSentence = " Graf prochází bodem [0;1].";
 
 // ---- logarithms: the summary is three of these lines ----------------------------------------------------
 

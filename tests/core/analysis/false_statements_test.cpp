@@ -109,15 +109,17 @@ namespace {
                 "RootAwayFromZeroHasNoVertex", on(kRoot, { 2, 0, 0, 0 }, "1", "9"), { { Vertex, "nemá" } }, {}, false },
             // ---- the exponential and the logarithm ------------------------------------------------------
             FalseStatement { "ExponentialAwayFromZero", on(kExponential, { 2, 0, 0, 0 }, "1", "3"),
-                { { Summary, "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá." } } },
+                { { Summary, "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá." } }, {}, false },
             FalseStatement { "ExponentialThroughZero", on(kExponential, { 2, 0, 0, 0 }, "-1", "3"),
                 { { Summary,
                     "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá. Graf prochází bodem "
-                    "[0;1]." } } },
+                    "[0;1]." } },
+                {}, false },
             FalseStatement { "DecreasingExponentialOnABoundedDomain", on(kExponential, { 0.5f, 0, 0, 0 }, "-1", "3"),
-                { { Summary, "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá." } } },
+                { { Summary, "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá." } }, {},
+                false },
             FalseStatement { "LogarithmAwayFromZero", on(kLogarithm, { 2, 0, 0, 0 }, "1", "8"),
-                { { Summary, "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá." } } },
+                { { Summary, "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá." } }, {}, false },
             // ---- the linear-fractional function ---------------------------------------------------------
             FalseStatement { "HyperbolaAcrossItsPoleOnABoundedDomain", on(kFractional, { 1, 0, 1, -2 }, "0", "6"),
                 { { Range, "(-oo ; 0> + <1,5 ; oo)" }, { RangeInterval, "(-oo ; 0> + <1,5 ; oo)" },
