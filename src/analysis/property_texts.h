@@ -155,5 +155,7 @@ inline constexpr std::string_view kHyperbolaPiece = "Grafem je část hyperboly.
 // The asymptotes line: kAsymptotesX, x0, kAsymptotesY, y0.
 inline constexpr std::string_view kAsymptotesX = "Asymptoty x= ";
 inline constexpr std::string_view kAsymptotesY = "   , y= ";
+// A bounded domain around the pole: the vertical asymptote is the only one, followed by x0.
+inline constexpr std::string_view kAsymptoteX = "Asymptota x= ";
 
 } // namespace plotvik::analysis::texts

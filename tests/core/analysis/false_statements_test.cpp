@@ -126,7 +126,8 @@ namespace {
                     { AcrossPoleBarLow, "0,000" }, { AcrossPoleBarHigh, "1,500" },
                     { Summary,
                         "Grafem je část hyperboly.\r\nNení omezená shora ani zdola.\r\nJe prostá.\r\nAsymptota x= "
-                        "2" } } },
+                        "2" } },
+                {}, false },
             // ---- the line -------------------------------------------------------------------------------
             FalseStatement { "ConstantLineAwayFromTheAxis", on(kLinear, { 0, 2, 0, 0 }, "3", "8"),
                 { { Summary, "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." },

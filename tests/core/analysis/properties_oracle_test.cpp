@@ -125,7 +125,7 @@ namespace {
     constexpr int kScenariosPerFamily = 3000;
 
     /// Families whose panel still says something false; their mends follow.
-    const std::set<FunctionFamily> kStillFalse { FunctionFamily::LinearFractional };
+    const std::set<FunctionFamily> kStillFalse {};
 
     class PropertiesOracle : public testing::TestWithParam<FunctionFamily> { };
 

@@ -319,6 +319,14 @@ namespace {
 
     bool takeAsymptotes(Scanner& in, ShownSummary& s)
     {
+        if (in.take("Asymptota x=")) {
+            const std::optional<ShownNumber> x = in.number();
+            if (!x)
+                return false;
+            s.verticalAsymptotes.push_back(*x);
+            s.listsAsymptotes = true;
+            return true;
+        }
         if (!in.take("Asymptoty x="))
             return false;
         const std::optional<ShownNumber> x = in.number();
