@@ -40,7 +40,7 @@ namespace {
         float dfMin;
         float dfMax;
         double e1; // value at dfMin, double precision
-        float e2; // value at dfMax, single precision
+        double e2; // value at dfMax: the exponential's in double precision, the logarithm's in single
     };
 
     void writeRestrictedValues(const RestrictedEnds& ends, Trend trend, SlotWriter& out)
@@ -93,8 +93,10 @@ void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
     if (restrictedTrend == Trend::None)
         return;
 
+    // Both end values in double precision: a large one keeps its true digits (values beyond the single range
+    // are refused before the analysis runs).
     const RestrictedEnds ends { request.dfMin, request.dfMax, std::pow(static_cast<double>(a), request.dfMin),
-        toSingle(std::pow(static_cast<double>(a), request.dfMax)) };
+        std::pow(static_cast<double>(a), request.dfMax) };
     out.text(PropertyText::Domain, interval(single(ends.dfMin), single(ends.dfMax)));
     writeRestrictedValues(ends, restrictedTrend, out);
     if (restrictedTrend == Trend::Increasing) {

@@ -41,6 +41,11 @@ inline constexpr std::string_view kOneSet = "{1}";
 inline constexpr std::string_view kOrigin = "[0;0]";
 inline constexpr std::string_view kPointZeroOne = "[0;1]";
 
+// ---- the refusal of a domain whose values the panel cannot show ----------------------------------------
+
+inline constexpr std::string_view kValueTooLarge = "Hodnota funkce v Definičním oboru je příliš velká pro zobrazení.";
+inline constexpr std::string_view kChangeTheDomain = "Změňte prosím Definiční obor.";
+
 // ---- words shared by the families -----------------------------------------------------------------------
 
 // Some windows start these answers with a capital and some do not.

@@ -148,5 +148,51 @@ namespace {
                 { { Maximum, "[-3 ; 9], [3 ; 9]" } }, {}, false }),
         [](const testing::TestParamInfo<FalseStatement>& info) { return info.param.name; });
 
+    /// A domain on which the function reaches values beyond the single-precision range the panel shows its
+    /// numbers in: refused with a message rather than shown with the natural domain's texts in their place.
+    struct LargeValues {
+        std::string name;
+        Scenario scenario;
+        bool refused;
+    };
+
+    void PrintTo(const LargeValues& row, std::ostream* os) { *os << row.name; }
+
+    class ValuesBeyondTheNumberRange : public testing::TestWithParam<LargeValues> { };
+
+    TEST_P(ValuesBeyondTheNumberRange, AreRefusedWithAMessage)
+    {
+        const LargeValues& row = GetParam();
+        const PropertySlots slots = ShowFunctionProperties(oracle::requestFor(row.scenario));
+        if (const std::optional<oracle::Truth> truth = oracle::truthOf(row.scenario)) {
+            EXPECT_EQ(truth->beyondSingleRange, row.refused) << "the model disagrees";
+        }
+        if (!row.refused) {
+            EXPECT_FALSE(slots.refusal);
+            EXPECT_EQ(oracle::disagreementsOf(row.scenario).value_or(std::vector<std::string> {}),
+                std::vector<std::string> {});
+            return;
+        }
+        ASSERT_TRUE(slots.refusal);
+        EXPECT_EQ(slots.refusal->text,
+            "Hodnota funkce v Definičním oboru je příliš velká pro zobrazení.\r\nZměňte prosím Definiční obor.");
+        EXPECT_EQ(slots.refusal->title, "Definiční obor");
+        EXPECT_TRUE(slots.texts.empty() && slots.shown.empty() && slots.solid.empty());
+    }
+
+    INSTANTIATE_TEST_SUITE_P(SinglePrecision, ValuesBeyondTheNumberRange,
+        testing::Values(
+            LargeValues { "ExponentialOnAFarDomain", on(kExponential, { 4.49f, 0, 0, 0 }, "18", "76"), true },
+            LargeValues { "ExponentialBeyondDoublePrecision", on(kExponential, { 0.5f, 0, 0, 0 }, "-2000", "1"), true },
+            LargeValues { "TinyBaseAtANegativeEnd", on(kExponential, { 0.0001f, 0, 0, 0 }, "-10", "1"), true },
+            LargeValues { "InversePowerNearItsPole", on(kPower, { -10, 0, 0, 0 }, "0,0001", "1"), true },
+            LargeValues { "SteepLine", on(kLinear, { 3e38f, 0, 0, 0 }, "-10", "10"), true },
+            LargeValues { "SteepParabola", on(kQuadratic, { 1e30f, 0, 0, 0 }, "10000", "20000"), true },
+            LargeValues { "ExponentialThatFits", on(kExponential, { 4.49f, 0, 0, 0 }, "18", "50"), false },
+            LargeValues { "InversePowerThatFits", on(kPower, { -10, 0, 0, 0 }, "0,01", "1"), false },
+            // 0 to a negative power is undefined, not too large; the windows refuse that end themselves.
+            LargeValues { "PoleAtAnEndIsNoLargeValue", on(kPower, { -1, 0, 0, 0 }, "0", "4"), false }),
+        [](const testing::TestParamInfo<LargeValues>& info) { return info.param.name; });
+
 } // namespace
 } // namespace plotvik

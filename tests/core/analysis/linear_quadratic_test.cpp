@@ -299,16 +299,6 @@ namespace {
                 .texts = { { Domain, "<-4 ; oo)" }, { DomainInterval, "<-4 ; oo)" } },
                 .shown = kSingleValueBarShown,
             },
-            // End values beyond single precision: their writes are skipped, so the natural texts stay.
-            Case {
-                .name = "EndValuesOverflow",
-                .request = linearOn(3e38F, 0, -10, 10),
-                .texts = { { Domain, "<-10 ; 10>" },
-                    { Summary, lines({ "Grafem je přímka procházející bodem: [0;0]", kLineBounded }) }, { Range, "IR" },
-                    { Minimum, "nemá" }, { Maximum, "nemá" } },
-                .absent = { RangeInterval, IntervalBarLow, IntervalBarHigh },
-                .shown = kSingleValueBarHidden,
-            },
             // An end that is not a number decides nothing and skips only what shows it.
             Case {
                 .name = "LowerEndNotANumber",
@@ -508,15 +498,6 @@ namespace {
                 .texts = { { Summary, kBoundedBothWays }, { Vertex, "[2 ; -1]" }, { Increasing, "<2 ; oo)" },
                     { Range, "<-1 ; oo)" }, { Domain, "IR" } },
                 .absent = { DomainInterval, IntervalBarHigh },
-                .solid = kLeftPointSolid,
-            },
-            // The upper end value overflows single precision: its writes are skipped, the natural texts stay.
-            Case {
-                .name = "UpperEndValueOverflows",
-                .request = quadraticOn(1e30F, 0, 0, "10000", 10000, 20000),
-                .texts = { { Domain, "<10000 ; 20000>" }, { Increasing, "<10000 ; 20000>" }, { Decreasing, "není" },
-                    { Vertex, "nemá" }, { Range, "<0 ; oo)" }, { Maximum, "nemá" } },
-                .absent = { IntervalBarHigh },
                 .solid = kLeftPointSolid,
             }),
         caseName);

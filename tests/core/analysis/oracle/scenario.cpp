@@ -85,7 +85,16 @@ std::optional<std::vector<std::string>> disagreementsOf(const Scenario& s)
     const std::optional<Truth> truth = truthOf(s);
     if (!truth)
         return std::nullopt;
-    return disagreements(*truth, readPanel(panelOf(s), kCoarsestDecimals));
+    const PropertySlots panel = panelOf(s);
+    // A value the panel cannot show must stop the properties, not leave other texts standing in for it.
+    if (truth->beyondSingleRange != panel.refusal.has_value()) {
+        return std::vector<std::string> { truth->beyondSingleRange
+                ? "a value beyond the single-precision range, and no refusal"
+                : "refused: " + panel.refusal->text };
+    }
+    if (panel.refusal)
+        return std::vector<std::string> {};
+    return disagreements(*truth, readPanel(panel, kCoarsestDecimals));
 }
 
 } // namespace plotvik::oracle
