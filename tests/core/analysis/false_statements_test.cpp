@@ -6,6 +6,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Every false statement the panel was found to make, by name: the model must agree with the panel, and
 // the mended slots must read as the panel's own style writes them.
@@ -38,8 +40,6 @@ namespace {
         SlotTexts texts;
         /// The interval bar's points where they were false.
         PointFlags points = {};
-        /// Still false: skipped until its family's mend.
-        bool stillFalse = true;
     };
 
     void PrintTo(const FalseStatement& row, std::ostream* os) { *os << row.name; }
@@ -49,10 +49,8 @@ namespace {
     TEST_P(FalseStatements, AreMended)
     {
         const FalseStatement& row = GetParam();
-        if (row.stillFalse)
-            GTEST_SKIP() << "not mended yet";
         const std::optional<std::vector<std::string>> found = oracle::disagreementsOf(row.scenario);
-        ASSERT_TRUE(found) << "the windows draw " << describe(row.scenario);
+        ASSERT_TRUE(found) << "the windows do not draw " << describe(row.scenario);
         for (const std::string& line : *found)
             ADD_FAILURE() << line;
         const PropertySlots panel = oracle::panelOf(row.scenario);
@@ -69,83 +67,76 @@ namespace {
         testing::Values(
             // ---- the power ------------------------------------------------------------------------------
             FalseStatement { "InverseSquareIsMonotonicOnEachHalf", natural(kPower, { -2, 0, 0, 0 }),
-                { { Increasing, "(-oo;0)" }, { Decreasing, "(0;oo)" } }, {}, false },
+                { { Increasing, "(-oo;0)" }, { Decreasing, "(0;oo)" } } },
             FalseStatement { "ReciprocalDecreasesOnEachHalf", natural(kPower, { -1, 0, 0, 0 }),
-                { { Decreasing, "(-oo ; 0) + (0 ; oo)" } }, {}, false },
+                { { Decreasing, "(-oo ; 0) + (0 ; oo)" } } },
             FalseStatement { "ReciprocalAcrossThePole", on(kPower, { -1, 0, 0, 0 }, "-2", "4"),
                 { { Decreasing, "<-2 ; 0) + (0 ; 4>" },
-                    { Summary, "Funkce není sudá ani lichá. Je prostá.\r\nNení omezena zdola ani shora." } },
-                {}, false },
+                    { Summary, "Funkce není sudá ani lichá. Je prostá.\r\nNení omezena zdola ani shora." } } },
             FalseStatement { "InverseSquareAcrossThePole", on(kPower, { -2, 0, 0, 0 }, "-2", "4"),
                 { { Decreasing, "(0 ; 4>" },
                     { Summary, "Funkce není sudá ani lichá. Není prostá.\r\nJe omezena zdola, shora není." } },
-                { { IntervalBarPoint::Low, true }, { IntervalBarPoint::High, false } }, false },
+                { { IntervalBarPoint::Low, true }, { IntervalBarPoint::High, false } } },
             FalseStatement { "SquareLeftOfZeroIsNotEven", on(kPower, { 2, 0, 0, 0 }, "-3", "-1"),
-                { { Summary, "Funkce není sudá ani lichá.\r\nFunkce je omezená shora i zdola" } }, {}, false },
+                { { Summary, "Funkce není sudá ani lichá.\r\nFunkce je omezená shora i zdola" } } },
             FalseStatement { "SquareTurnsAtZero", on(kPower, { 2, 0, 0, 0 }, "-2", "3"),
-                { { Increasing, "<0 ; 3>" }, { Decreasing, "<-2 ; 0>" } }, {}, false },
+                { { Increasing, "<0 ; 3>" }, { Decreasing, "<-2 ; 0>" } } },
             FalseStatement { "SquareUpToZero", on(kPower, { 2, 0, 0, 0 }, "-2", "0"),
-                { { Increasing, "Není" }, { Decreasing, "v celém Df" }, { Vertex, "[0;0]" } }, {}, false },
+                { { Increasing, "Není" }, { Decreasing, "v celém Df" }, { Vertex, "[0;0]" } } },
             FalseStatement { "SquareOnASymmetricDomainHasTwoHighestPoints", on(kPower, { 2, 0, 0, 0 }, "-2", "2"),
-                { { Maximum, "[-2 ; 4], [2 ; 4]" }, { Summary, "Funkce je sudá.\r\nFunkce je omezená shora i zdola" } },
-                {}, false },
-            FalseStatement { "SquareRangeHoldsZero", natural(kPower, { 2, 0, 0, 0 }), {},
-                { { IntervalBarPoint::Low, true } }, false },
+                { { Maximum, "[-2 ; 4], [2 ; 4]" },
+                    { Summary, "Funkce je sudá.\r\nFunkce je omezená shora i zdola" } } },
+            FalseStatement {
+                "SquareRangeHoldsZero", natural(kPower, { 2, 0, 0, 0 }), {}, { { IntervalBarPoint::Low, true } } },
             FalseStatement { "ConstantPowerAwayFromTheAxis", on(kPower, { 0, 0, 0, 0 }, "2", "6"),
                 { { Summary, "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." },
-                    { DomainInterval, "<2 ; 6>" } },
-                {}, false },
-            FalseStatement { "CubeNamesItsDomain", on(kPower, { 3, 0, 0, 0 }, "1,25", "2"),
-                { { DomainInterval, "<1,25 ; 2>" } }, {}, false },
+                    { DomainInterval, "<2 ; 6>" } } },
+            FalseStatement {
+                "CubeNamesItsDomain", on(kPower, { 3, 0, 0, 0 }, "1,25", "2"), { { DomainInterval, "<1,25 ; 2>" } } },
             // ---- the root -------------------------------------------------------------------------------
             FalseStatement { "SquareRootStartsAtItsMinimum", natural(kRoot, { 2, 0, 0, 0 }),
-                { { Minimum, "[0;0]" }, { Summary, kRootSummary } }, {}, false },
+                { { Minimum, "[0;0]" }, { Summary, kRootSummary } } },
             FalseStatement { "CubeRootStartsAtItsMinimum", natural(kRoot, { 3, 0, 0, 0 }),
-                { { Minimum, "[0;0]" }, { Summary, kRootSummary } }, {}, false },
+                { { Minimum, "[0;0]" }, { Summary, kRootSummary } } },
             FalseStatement { "FirstRootIsBoundedBelow", natural(kRoot, { 1, 0, 0, 0 }),
-                { { Minimum, "[0;0]" }, { Summary, "Funkce je zdola omezená, shora není. Je to funkce prostá." } }, {},
-                false },
+                { { Minimum, "[0;0]" }, { Summary, "Funkce je zdola omezená, shora není. Je to funkce prostá." } } },
             FalseStatement {
-                "RootAwayFromZeroHasNoVertex", on(kRoot, { 2, 0, 0, 0 }, "1", "9"), { { Vertex, "nemá" } }, {}, false },
+                "RootAwayFromZeroHasNoVertex", on(kRoot, { 2, 0, 0, 0 }, "1", "9"), { { Vertex, "nemá" } } },
             // ---- the exponential and the logarithm ------------------------------------------------------
             FalseStatement { "ExponentialAwayFromZero", on(kExponential, { 2, 0, 0, 0 }, "1", "3"),
-                { { Summary, "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá." } }, {}, false },
+                { { Summary, "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá." } } },
             FalseStatement { "ExponentialThroughZero", on(kExponential, { 2, 0, 0, 0 }, "-1", "3"),
                 { { Summary,
                     "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá. Graf prochází bodem "
-                    "[0;1]." } },
-                {}, false },
+                    "[0;1]." } } },
             FalseStatement { "DecreasingExponentialOnABoundedDomain", on(kExponential, { 0.5f, 0, 0, 0 }, "-1", "3"),
-                { { Summary, "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá." } }, {},
-                false },
+                { { Summary, "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá." } } },
             FalseStatement { "LogarithmAwayFromZero", on(kLogarithm, { 2, 0, 0, 0 }, "1", "8"),
-                { { Summary, "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá." } }, {}, false },
+                { { Summary, "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá." } } },
             // ---- the linear-fractional function ---------------------------------------------------------
             FalseStatement { "HyperbolaAcrossItsPoleOnABoundedDomain", on(kFractional, { 1, 0, 1, -2 }, "0", "6"),
                 { { Range, "(-oo ; 0> + <1,5 ; oo)" }, { RangeInterval, "(-oo ; 0> + <1,5 ; oo)" },
                     { AcrossPoleBarLow, "0,000" }, { AcrossPoleBarHigh, "1,500" },
                     { Summary,
                         "Grafem je část hyperboly.\r\nNení omezená shora ani zdola.\r\nJe prostá.\r\nAsymptota x= "
-                        "2" } },
-                {}, false },
+                        "2" } } },
             // ---- the line -------------------------------------------------------------------------------
             FalseStatement { "ConstantLineAwayFromTheAxis", on(kLinear, { 0, 2, 0, 0 }, "3", "8"),
                 { { Summary, "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní." },
-                    { DomainInterval, "<3 ; 8>" } },
-                {}, false },
-            FalseStatement { "LineNamesItsDomain", on(kLinear, { 2, -1, 0, 0 }, "-1", "4"),
-                { { DomainInterval, "<-1 ; 4>" } }, {}, false },
+                    { DomainInterval, "<3 ; 8>" } } },
+            FalseStatement {
+                "LineNamesItsDomain", on(kLinear, { 2, -1, 0, 0 }, "-1", "4"), { { DomainInterval, "<-1 ; 4>" } } },
             FalseStatement { "RayHasNoPointAtInfinity", on(kLinear, { 2, 1, 0, 0 }, "-n", "3"),
                 { { IntervalBarLow, "-oo" }, { IntervalBarHigh, "7" } },
-                { { IntervalBarPoint::Low, false }, { IntervalBarPoint::High, true } }, false },
+                { { IntervalBarPoint::Low, false }, { IntervalBarPoint::High, true } } },
             // ---- the parabola ---------------------------------------------------------------------------
             FalseStatement { "ParabolaWithItsVertexAtAnEnd", on(kQuadratic, { 1, -4, 3, 0 }, "2", "5"),
-                { { Decreasing, "není" }, { Increasing, "<2 ; 5>" }, { Vertex, "[2 ; -1]" }, { Minimum, "[2 ; -1]" } },
-                {}, false },
+                { { Decreasing, "není" }, { Increasing, "<2 ; 5>" }, { Vertex, "[2 ; -1]" },
+                    { Minimum, "[2 ; -1]" } } },
             FalseStatement { "ParabolaWithItsVertexAtADecimalEnd", on(kQuadratic, { -5, -6, 7, 0 }, "-0,6", "16"),
-                { { Vertex, "[-0,6 ; 8,8]" }, { Increasing, "není" } }, {}, false },
+                { { Vertex, "[-0,6 ; 8,8]" }, { Increasing, "není" } } },
             FalseStatement { "ParabolaWithTwoHighestPoints", on(kQuadratic, { 1, 0, 0, 0 }, "-3", "3"),
-                { { Maximum, "[-3 ; 9], [3 ; 9]" } }, {}, false }),
+                { { Maximum, "[-3 ; 9], [3 ; 9]" } } }),
         [](const testing::TestParamInfo<FalseStatement>& info) { return info.param.name; });
 
     /// A domain on which the function reaches values beyond the single-precision range the panel shows its

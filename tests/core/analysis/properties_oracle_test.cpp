@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
-#include <set>
 #include <string>
 
 // The properties panel against the independent model of the families, on thousands of parameter sets and
@@ -124,15 +123,10 @@ namespace {
 
     constexpr int kScenariosPerFamily = 3000;
 
-    /// Families whose panel still says something false; their mends follow.
-    const std::set<FunctionFamily> kStillFalse {};
-
     class PropertiesOracle : public testing::TestWithParam<FunctionFamily> { };
 
     TEST_P(PropertiesOracle, PanelAgreesWithTheModelOnRandomFunctions)
     {
-        if (kStillFalse.contains(GetParam()))
-            GTEST_SKIP() << "known false statements";
         Dice dice;
         int drawn = 0;
         int wrong = 0;
