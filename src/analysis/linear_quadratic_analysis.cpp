@@ -95,31 +95,69 @@ namespace {
         out.text(PropertyText::DomainInterval, domain);
     }
 
+    // The constant b on a restricted domain: its value set and bar and the domain; the summary names [0;b]
+    // only where the domain reaches x = 0.
+    void constantOnRestrictedDomain(const PropertiesRequest& request, SlotWriter& out)
+    {
+        const std::int16_t b = request.params.b;
+        const Piece valueSet = join("{", whole(b), "}");
+        out.show(ValueBar::SingleValue, true);
+        out.text(PropertyText::SingleBarValue, whole(b));
+        out.text(PropertyText::Range, valueSet);
+        out.text(PropertyText::RangeInterval, valueSet);
+        const Piece domain = interval(single(request.dfMin), single(request.dfMax));
+        out.text(PropertyText::Domain, domain);
+        out.text(PropertyText::DomainInterval, domain);
+        // A domain without one end must not show the level's default end as if the user had typed it.
+        if (request.domain.openBelow || request.domain.openAbove)
+            writeOpenDomain(request, out);
+        if (!holdsZero(request))
+            out.text(PropertyText::Summary, texts::kConstantAwayFromAxis);
+    }
+
+    // A sloped line on a ray: towards the open end it runs off to one infinity; the other end of the range
+    // is the value y1 or y2 at the end that was typed. A missing lower end wins when both are missing.
+    void lineOnRay(const PropertiesRequest& request, Sign sign, const Piece& y1, const Piece& y2, bool awayFromAxis,
+        SlotWriter& out)
+    {
+        const bool openEndIsAbove = !request.domain.openBelow;
+        const bool risesTowardsOpenEnd = (sign == Sign::Positive) == openEndIsAbove;
+        const Piece& finiteEnd = openEndIsAbove ? y1 : y2;
+        Piece range;
+        if (risesTowardsOpenEnd) {
+            range = toInfinity(finiteEnd);
+            out.text(PropertyText::IntervalBarLow, finiteEnd);
+            out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
+            out.text(PropertyText::Maximum, texts::kHasNone);
+        } else {
+            range = fromMinusInfinity(finiteEnd);
+            out.text(PropertyText::IntervalBarLow, texts::kMinusInfinity);
+            out.text(PropertyText::IntervalBarHigh, finiteEnd);
+            out.text(PropertyText::Minimum, texts::kHasNone);
+        }
+        // No value lies at infinity: the bar's point there stays hollow, whatever the domain check made it.
+        out.solid(risesTowardsOpenEnd ? IntervalBarPoint::High : IntervalBarPoint::Low, false);
+        out.text(PropertyText::Range, range);
+        out.text(PropertyText::RangeInterval, range);
+        // On a ray the line is bounded on one side only; saying "shora i zdola" there would be false.
+        const std::string_view boundedness
+            = risesTowardsOpenEnd ? texts::kLineBoundedBelowOnly : texts::kLineBoundedAboveOnly;
+        if (awayFromAxis)
+            out.text(PropertyText::Summary, lines(texts::kLineOnly, boundedness));
+        else
+            out.text(PropertyText::Summary, lineThroughAxisPoint(request.params.b, boundedness));
+    }
+
     void linearRestrictedDomain(const PropertiesRequest& request, Sign sign, SlotWriter& out)
     {
+        if (sign == Sign::Zero) {
+            constantOnRestrictedDomain(request, out);
+            return;
+        }
         const float a = request.params.a;
         const std::int16_t b = request.params.b;
         const float dfMin = request.dfMin;
         const float dfMax = request.dfMax;
-        const bool openEnd = request.domain.openBelow || request.domain.openAbove;
-
-        if (sign == Sign::Zero) {
-            const Piece valueSet = join("{", whole(b), "}");
-            out.show(ValueBar::SingleValue, true);
-            out.text(PropertyText::SingleBarValue, whole(b));
-            out.text(PropertyText::Range, valueSet);
-            out.text(PropertyText::RangeInterval, valueSet);
-            const Piece domain = interval(single(dfMin), single(dfMax));
-            out.text(PropertyText::Domain, domain);
-            out.text(PropertyText::DomainInterval, domain);
-            // A domain without one end must not show the level's default end as if the user had typed it.
-            if (openEnd)
-                writeOpenDomain(request, out);
-            // The line meets the y axis only where the domain reaches x = 0.
-            if (!holdsZero(request))
-                out.text(PropertyText::Summary, texts::kConstantAwayFromAxis);
-            return;
-        }
 
         // The end values in single precision, as they are shown; an overflow gives an infinite value,
         // which is never shown.
@@ -149,44 +187,15 @@ namespace {
         writeExtremeCaptions(out);
 
         // A NaN end decides nothing here: the summary that names [0;b] stays.
-        const bool bothNegative = dfMin < 0 && dfMax < 0;
-        const bool bothPositive = 0 < dfMin && 0 < dfMax;
-        if (bothNegative || bothPositive)
+        const bool awayFromAxis = (dfMin < 0 && dfMax < 0) || (0 < dfMin && 0 < dfMax);
+        if (awayFromAxis)
             out.text(PropertyText::Summary, lines(texts::kLineOnly, texts::kLineBounded));
 
-        if (!openEnd)
+        if (!request.domain.openBelow && !request.domain.openAbove)
             return;
         writeOpenDomain(request, out);
-        if (sign == Sign::Unknown)
-            return;
-        // Towards the open end the line runs off to one infinity; the other end of the range is the
-        // value at the end that was typed. A missing lower end wins when both are missing.
-        const bool openEndIsAbove = !request.domain.openBelow;
-        const bool risesTowardsOpenEnd = (sign == Sign::Positive) == openEndIsAbove;
-        const Piece finiteEnd = openEndIsAbove ? y1 : y2;
-        Piece range;
-        if (risesTowardsOpenEnd) {
-            range = toInfinity(finiteEnd);
-            out.text(PropertyText::IntervalBarLow, finiteEnd);
-            out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
-            out.text(PropertyText::Maximum, texts::kHasNone);
-        } else {
-            range = fromMinusInfinity(finiteEnd);
-            out.text(PropertyText::IntervalBarLow, texts::kMinusInfinity);
-            out.text(PropertyText::IntervalBarHigh, finiteEnd);
-            out.text(PropertyText::Minimum, texts::kHasNone);
-        }
-        // No value lies at infinity: the bar's point there stays hollow, whatever the domain check made it.
-        out.solid(risesTowardsOpenEnd ? IntervalBarPoint::High : IntervalBarPoint::Low, false);
-        out.text(PropertyText::Range, range);
-        out.text(PropertyText::RangeInterval, range);
-        // On a ray the line is bounded on one side only; saying "shora i zdola" there would be false.
-        const std::string_view boundedness
-            = risesTowardsOpenEnd ? texts::kLineBoundedBelowOnly : texts::kLineBoundedAboveOnly;
-        if (bothNegative || bothPositive)
-            out.text(PropertyText::Summary, lines(texts::kLineOnly, boundedness));
-        else
-            out.text(PropertyText::Summary, lineThroughAxisPoint(b, boundedness));
+        if (sign != Sign::Unknown)
+            lineOnRay(request, sign, y1, y2, awayFromAxis, out);
     }
 
     // ---- quadratic function y = a·x² + b·x + c ----------------------------------------------------
