@@ -236,13 +236,16 @@ namespace {
         return Position::ContainsVertex;
     }
 
-    // True when d1 and d2 lie symmetric about the vertex abscissa -b / (2·a). The ends are typed decimals,
-    // so their sum is compared with a margin far below any digit a user types.
+    // True when d1 and d2 lie symmetric about the vertex abscissa -b / (2·a), as far as single precision
+    // tells: the upper end is kept in single precision, so -3,2 and 3,2 differ in their last bits as doubles.
     bool symmetricAboutVertex(const FunctionParams& p, double d1, double d2)
     {
-        const double sum = d1 + d2;
+        const double e1 = toSingle(d1);
+        const double e2 = toSingle(d2);
         const double twiceVertex = -static_cast<double>(p.b) / p.a;
-        return std::fabs(sum - twiceVertex) <= 1e-9 * std::max({ 1.0, std::fabs(d1), std::fabs(d2) });
+        const double margin
+            = 4 * std::numeric_limits<float>::epsilon() * std::max({ 1.0, std::fabs(e1), std::fabs(e2) });
+        return std::fabs(e1 + e2 - twiceVertex) <= margin;
     }
 
     // The lower end as the user typed it; a default end without a typed text shows its value.

@@ -241,6 +241,9 @@ namespace {
             writeMonotonicity(rising, out);
             const bool endAtZero = rising ? d.dfMin == 0 : d.dfMax == 0;
             out.text(PropertyText::Vertex, endAtZero ? texts::kOrigin : texts::kHasNoneCapital);
+            // The least value at the turning point reads as it always has.
+            if (endAtZero)
+                out.text(PropertyText::Minimum, texts::kOrigin);
             return;
         }
         const Value hi = higherOf(d.e1, d.e2);

@@ -70,7 +70,9 @@ namespace {
         std::optional<int> special = 0;
         int floor = -1000;
         int limit = 1000;
-        int step = dice.chance(50) ? 100 : 25;
+        // Whole numbers, quarters (exact in binary) and tenths and hundredths (not exact).
+        constexpr int kSteps[] { 100, 100, 25, 10, 1 };
+        int step = kSteps[dice.between(0, 4)];
         switch (family) {
         case FunctionFamily::Linear:
             p = { static_cast<float>(dice.chance(15) ? 0 : dice.between(-9, 9)), whole(dice.between(-20, 20)), 0, 0 };
@@ -90,7 +92,6 @@ namespace {
         }
         case FunctionFamily::Power:
             p.a = static_cast<float>(dice.between(-10, 10));
-            step = dice.chance(50) ? 100 : 5;
             break;
         case FunctionFamily::Exponential:
         case FunctionFamily::Logarithmic:

@@ -6,22 +6,23 @@
 namespace plotvik::oracle {
 namespace {
 
-    /// Within the shown rounding, single precision's seven digits and the error of computing in single.
-    bool near(const ShownNumber& shown, double truth, double error)
+    /// Within the shown rounding, single precision's seven digits and, for a value of the function, the error
+    /// of computing it in single precision.
+    bool near(const ShownNumber& shown, double truth, const Allowance& error = {})
     {
         if (std::isinf(shown.value) || std::isinf(truth))
             return shown.value == truth;
-        const double allowed
-            = shown.tolerance * (1 + 1e-9) + 1e-6 * std::max(std::fabs(truth), std::fabs(shown.value)) + error;
+        const double allowed = shown.tolerance * (1 + 1e-9) + 1e-6 * std::max(std::fabs(truth), std::fabs(shown.value))
+            + error.absolute + error.relative * std::fabs(truth);
         return std::fabs(shown.value - truth) <= allowed;
     }
 
-    bool sameEnd(const ShownEnd& shown, double value, bool closed, double error)
+    bool sameEnd(const ShownEnd& shown, double value, bool closed, const Allowance& error)
     {
         return shown.closed == closed && near(shown.at, value, error);
     }
 
-    bool sameSet(ShownSet shown, const IntervalSet& truth, double error)
+    bool sameSet(ShownSet shown, const IntervalSet& truth, const Allowance& error)
     {
         std::sort(shown.begin(), shown.end(),
             [](const ShownInterval& a, const ShownInterval& b) { return a.low.at.value < b.low.at.value; });
@@ -35,8 +36,7 @@ namespace {
         return true;
     }
 
-    bool samePieces(
-        const ShownMonotonicity& shown, const std::vector<Interval>& truth, const IntervalSet& domain, double error)
+    bool samePieces(const ShownMonotonicity& shown, const std::vector<Interval>& truth, const IntervalSet& domain)
     {
         if (shown.wholeDomain)
             return truth.size() == 1 && domain.size() == 1 && truth.front() == domain.front();
@@ -46,26 +46,27 @@ namespace {
         std::sort(pieces.begin(), pieces.end(),
             [](const ShownSet& a, const ShownSet& b) { return a.front().low.at.value < b.front().low.at.value; });
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (!sameSet(pieces[i], IntervalSet { truth[i] }, error))
+            if (!sameSet(pieces[i], IntervalSet { truth[i] }, {}))
                 return false;
         }
         return true;
     }
 
-    bool samePoints(std::vector<ShownPoint> shown, const std::vector<Point>& truth, double error)
+    /// The x of each point compared as a place, its y as a value of the function.
+    bool samePoints(std::vector<ShownPoint> shown, const std::vector<Point>& truth, const Allowance& error)
     {
         if (shown.size() != truth.size())
             return false;
         std::sort(
             shown.begin(), shown.end(), [](const ShownPoint& a, const ShownPoint& b) { return a.x.value < b.x.value; });
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (!near(shown[i].x, truth[i].x, error) || !near(shown[i].y, truth[i].y, error))
+            if (!near(shown[i].x, truth[i].x) || !near(shown[i].y, truth[i].y, error))
                 return false;
         }
         return true;
     }
 
-    bool sameExtreme(const ShownExtreme& shown, const Extreme& truth, double error)
+    bool sameExtreme(const ShownExtreme& shown, const Extreme& truth, const Allowance& error)
     {
         if (shown.kind != truth.kind)
             return false;
@@ -108,22 +109,23 @@ namespace {
         {
         }
 
-        void set(const char* name, const std::optional<Shown<ShownSet>>& shown, const IntervalSet& truth)
+        /// A set of places (`values` false) or of values of the function.
+        void set(const char* name, const std::optional<Shown<ShownSet>>& shown, const IntervalSet& truth, bool values)
         {
-            if (shown && !sameSet(shown->meaning, truth, m_truth.computingError))
+            if (shown && !sameSet(shown->meaning, truth, values ? m_truth.valueError : Allowance {}))
                 differ(name, shown->text, describe(truth));
         }
 
         void pieces(
             const char* name, const std::optional<Shown<ShownMonotonicity>>& shown, const std::vector<Interval>& truth)
         {
-            if (shown && !samePieces(shown->meaning, truth, m_truth.domain, m_truth.computingError))
+            if (shown && !samePieces(shown->meaning, truth, m_truth.domain))
                 differ(name, shown->text, piecesText(truth));
         }
 
         void extreme(const char* name, const std::optional<Shown<ShownExtreme>>& shown, const Extreme& truth)
         {
-            if (shown && !sameExtreme(shown->meaning, truth, m_truth.computingError))
+            if (shown && !sameExtreme(shown->meaning, truth, m_truth.valueError))
                 differ(name, shown->text, extremeText(truth));
         }
 
@@ -133,7 +135,7 @@ namespace {
                 return;
             const std::optional<Point>& v = m_truth.vertex;
             const bool agree = v ? shown->meaning.kind == Extreme::Kind::Points
-                    && samePoints(shown->meaning.points, { *v }, m_truth.computingError)
+                    && samePoints(shown->meaning.points, { *v }, m_truth.valueError)
                                  : shown->meaning.kind == Extreme::Kind::None;
             if (!agree)
                 differ("Vertex", shown->text, v ? "[" + describe(v->x) + " ; " + describe(v->y) + "]" : "none");
@@ -154,9 +156,8 @@ namespace {
         }
 
         void asymptotes(const std::string& text, const char* what, const std::vector<ShownNumber>& said,
-            const std::vector<double>& truth, bool complete)
+            const std::vector<double>& truth, bool complete, const Allowance& error)
         {
-            const double error = m_truth.computingError;
             const bool allTrue = std::all_of(said.begin(), said.end(), [&](const ShownNumber& n) {
                 return std::any_of(truth.begin(), truth.end(), [&](double t) { return near(n, t, error); });
             });
@@ -199,14 +200,15 @@ namespace {
         }
         for (const ShownPoint& p : s.pointsOnGraph) {
             const bool onGraph
-                = contains(m_truth.domain, p.x.value) && near(p.y, m_truth.valueAt(p.x.value), m_truth.computingError);
+                = contains(m_truth.domain, p.x.value) && near(p.y, m_truth.valueAt(p.x.value), m_truth.valueError);
             if (!onGraph)
                 differ("Summary (point of the graph)", text,
                     "[" + describe(p.x.value) + " ; " + describe(p.y.value) + "] is not on the graph");
         }
-        asymptotes(text, "vertical asymptotes", s.verticalAsymptotes, m_truth.verticalAsymptotes, s.listsAsymptotes);
         asymptotes(
-            text, "horizontal asymptotes", s.horizontalAsymptotes, m_truth.horizontalAsymptotes, s.listsAsymptotes);
+            text, "vertical asymptotes", s.verticalAsymptotes, m_truth.verticalAsymptotes, s.listsAsymptotes, {});
+        asymptotes(text, "horizontal asymptotes", s.horizontalAsymptotes, m_truth.horizontalAsymptotes,
+            s.listsAsymptotes, m_truth.valueError);
     }
 
 } // namespace
@@ -215,11 +217,11 @@ std::vector<std::string> disagreements(const Truth& truth, const PanelReading& p
 {
     std::vector<std::string> out = panel.problems;
     Judge judge(truth, out);
-    judge.set("Df", panel.domain, truth.domain);
-    judge.set("Df info", panel.domainInfo, truth.domain);
-    judge.set("Hf", panel.range, truth.range);
-    judge.set("Hf info", panel.rangeInfo, truth.range);
-    judge.set("Hf bar", panel.bar, truth.range);
+    judge.set("Df", panel.domain, truth.domain, false);
+    judge.set("Df info", panel.domainInfo, truth.domain, false);
+    judge.set("Hf", panel.range, truth.range, true);
+    judge.set("Hf info", panel.rangeInfo, truth.range, true);
+    judge.set("Hf bar", panel.bar, truth.range, true);
     judge.pieces("Increasing", panel.increasing, truth.increasing);
     judge.pieces("Decreasing", panel.decreasing, truth.decreasing);
     judge.extreme("Minimum", panel.minimum, truth.minimum);

@@ -7,7 +7,8 @@ namespace plotvik::oracle {
 namespace {
 
     constexpr double kSingleMax = std::numeric_limits<float>::max();
-    constexpr double kFloatEpsilon = std::numeric_limits<float>::epsilon();
+    // A few roundings to single precision, each up to half its last digit.
+    constexpr double kRounding = 4 * std::numeric_limits<float>::epsilon();
 
     enum class VertexKind { None, TurningPoint, Start, Centre };
 
@@ -23,8 +24,8 @@ namespace {
         Parity parity = Parity::Neither;
         VertexKind vertex = VertexKind::None;
         Point centre;
-        /// The sum of the sizes of the terms y is computed from at x, divided by the size of a denominator.
-        std::function<double(double)> magnitude;
+        /// The error of y computed at x in single precision, from the rounding of its terms and of x.
+        std::function<Allowance(double)> error;
     };
 
     double signedInfinity(bool positive) { return positive ? kInfinity : -kInfinity; }
@@ -47,7 +48,7 @@ namespace {
             m.parity = b == 0 ? Parity::EvenAndOdd : Parity::Even;
         else
             m.parity = b == 0 ? Parity::Odd : Parity::Neither;
-        m.magnitude = [=](double x) { return std::fabs(a * x) + std::fabs(b); };
+        m.error = [=](double x) { return Allowance { kRounding * (std::fabs(a * x) + std::fabs(b)), 0 }; };
         return m;
     }
 
@@ -60,7 +61,10 @@ namespace {
         m.limit = [=](double, bool) { return signedInfinity(a > 0); };
         m.parity = b == 0 ? Parity::Even : Parity::Neither;
         m.vertex = VertexKind::TurningPoint;
-        m.magnitude = [=](double x) { return std::fabs(a * x * x) + std::fabs(b * x) + std::fabs(c); };
+        m.error = [=](double x) {
+            const double terms = std::fabs(a * x * x) + std::fabs(b * x) + std::fabs(c);
+            return Allowance { kRounding * (terms + std::fabs(2 * a * x * x + b * x)), 0 };
+        };
         return m;
     }
 
@@ -85,7 +89,7 @@ namespace {
         };
         m.constant = n == 0;
         m.parity = even ? Parity::Even : Parity::Odd;
-        m.magnitude = [=](double x) { return std::fabs(std::pow(x, n)); };
+        m.error = [=](double) { return Allowance { 0, kRounding * (1 + std::abs(n)) }; };
         return m;
     }
 
@@ -95,7 +99,7 @@ namespace {
         m.f = [=](double x) { return std::pow(a, x); };
         m.natural = kReals;
         m.limit = [=](double x, bool) { return (x > 0) == (a > 1) ? kInfinity : 0.0; };
-        m.magnitude = [=](double x) { return std::pow(a, x); };
+        m.error = [=](double x) { return Allowance { 0, kRounding * (1 + std::fabs(x * std::log(a))) }; };
         return m;
     }
 
@@ -105,7 +109,9 @@ namespace {
         m.f = [=](double x) { return std::log(x) / std::log(a); };
         m.natural = { Interval { 0, kInfinity, false, false } };
         m.limit = [=](double x, bool) { return signedInfinity((x > 0) == (a > 1)); };
-        m.magnitude = [=](double x) { return std::max(1.0, std::fabs(std::log(x) / std::log(a))); };
+        m.error = [=](double x) {
+            return Allowance { kRounding * (std::fabs(std::log(x) / std::log(a)) + 1 / std::fabs(std::log(a))), 0 };
+        };
         return m;
     }
 
@@ -116,7 +122,7 @@ namespace {
         m.natural = { Interval { 0, kInfinity, true, false } };
         m.limit = [](double, bool) { return kInfinity; };
         m.vertex = VertexKind::Start;
-        m.magnitude = [=](double x) { return std::pow(x, 1.0 / n); };
+        m.error = [=](double) { return Allowance { 0, kRounding * (1 + 1.0 / n) }; };
         return m;
     }
 
@@ -137,10 +143,13 @@ namespace {
         m.parity = a == 0 && d == 0 ? Parity::Odd : Parity::Neither;
         m.vertex = VertexKind::Centre;
         m.centre = Point { x0, y0 };
-        m.magnitude = [=](double x) {
+        m.error = [=](double x) {
             const double y = (a * x + b) / (c * x + d);
-            return (std::fabs(a * x) + std::fabs(b) + std::fabs(y) * (std::fabs(c * x) + std::fabs(d)))
+            const double terms = (std::fabs(a * x) + std::fabs(b) + std::fabs(y) * (std::fabs(c * x) + std::fabs(d)))
                 / std::fabs(c * x + d);
+            // How far the value moves when x is rounded: |f'(x)·x|.
+            const double shift = std::fabs(k * x) / ((x - x0) * (x - x0));
+            return Allowance { kRounding * (terms + shift), 0 };
         };
         return m;
     }
@@ -350,21 +359,21 @@ namespace {
     /// What the panel must show in single precision: the values at the domain's ends and turning points.
     void addNumberLimits(const Model& m, const std::vector<PieceFacts>& pieces, Truth& t)
     {
-        double largest = 1;
         for (const PieceFacts& p : pieces) {
             for (const auto& [x, closed] :
                 { std::pair { p.span.low, p.span.lowClosed }, std::pair { p.span.high, p.span.highClosed } }) {
                 if (!closed || std::isinf(x))
                     continue;
                 const double y = m.f(x);
-                if (!std::isfinite(y) || std::fabs(y) > kSingleMax)
+                if (!std::isfinite(y) || std::fabs(y) > kSingleMax) {
                     t.beyondSingleRange = true;
-                else
-                    largest = std::max(largest, m.magnitude(x));
+                    continue;
+                }
+                const Allowance here = m.error(x);
+                t.valueError.absolute = std::max(t.valueError.absolute, here.absolute);
+                t.valueError.relative = std::max(t.valueError.relative, here.relative);
             }
         }
-        // A few roundings to single precision, each up to half its last digit.
-        t.computingError = 4 * kFloatEpsilon * largest;
     }
 
 } // namespace

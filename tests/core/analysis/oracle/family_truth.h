@@ -35,6 +35,14 @@ struct Extreme {
     std::vector<double> at;
 };
 
+/// How far a value the program computes in single precision may stray from the true value: an absolute part
+/// (large terms cancelling) and a part relative to the value (a domain end kept in single precision moving
+/// a steep curve).
+struct Allowance {
+    double absolute = 0;
+    double relative = 0;
+};
+
 /// What is true of one function on one domain.
 struct Truth {
     IntervalSet domain;
@@ -57,8 +65,8 @@ struct Truth {
     std::vector<double> horizontalAsymptotes;
     /// A value the panel has to show lies beyond the single-precision range it shows numbers in.
     bool beyondSingleRange = false;
-    /// The absolute error single-precision arithmetic may add to a shown value (large terms cancelling).
-    double computingError = 0;
+    /// What single-precision arithmetic may add to a shown value of the function.
+    Allowance valueError;
     /// y at an x of the domain.
     std::function<double(double)> valueAt;
 };
