@@ -40,7 +40,7 @@ namespace {
         float dfMin;
         float dfMax;
         double e1; // value at dfMin, double precision
-        float e2; // value at dfMax, single precision
+        double e2; // value at dfMax: the exponential's in double precision, the logarithm's in single
     };
 
     void writeRestrictedValues(const RestrictedEnds& ends, Trend trend, SlotWriter& out)
@@ -93,13 +93,22 @@ void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
     if (restrictedTrend == Trend::None)
         return;
 
+    // Both end values in double precision: a large one keeps its true digits (values beyond the single range
+    // are refused before the analysis runs).
     const RestrictedEnds ends { request.dfMin, request.dfMax, std::pow(static_cast<double>(a), request.dfMin),
-        toSingle(std::pow(static_cast<double>(a), request.dfMax)) };
+        std::pow(static_cast<double>(a), request.dfMax) };
     out.text(PropertyText::Domain, interval(single(ends.dfMin), single(ends.dfMax)));
     writeRestrictedValues(ends, restrictedTrend, out);
     if (restrictedTrend == Trend::Increasing) {
         out.text(PropertyText::RangeInterval, interval(exactRounded(ends.e1, 5), exactRounded(ends.e2, 5)));
         out.text(PropertyText::DomainInterval, interval(exactRounded(ends.dfMin, 5), exactRounded(ends.dfMax, 5)));
+        // The base 1 is no increasing function: its natural texts said nothing, and neither does this.
+        if (trend == Trend::Increasing) {
+            const bool holdsZero = ends.dfMin <= 0 && ends.dfMax >= 0;
+            out.text(PropertyText::Summary,
+                holdsZero ? join(texts::kExpBoundedIncreasingSummary, texts::kExpThroughPointSentence)
+                          : Piece(texts::kExpBoundedIncreasingSummary));
+        }
     } else {
         out.text(PropertyText::RangeInterval, interval(shownEnd(ends.e2), shownEnd(ends.e1)));
         out.text(PropertyText::DomainInterval, interval(single(ends.dfMin), single(ends.dfMax)));
@@ -144,9 +153,11 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
     out.text(PropertyText::RangeInterval, increasing ? interval(y1, y2) : interval(y2, y1));
     writeRestrictedValues(ends, trend, out);
     out.text(PropertyText::Increasing, increasing ? texts::kWholeDomain : texts::kIsNotCapital);
-    out.text(PropertyText::Summary,
-        join(texts::kLogBounded, texts::kLineBreak, increasing ? texts::kLogIncreasing : texts::kLogDecreasing,
-            texts::kLineBreak, texts::kLogAsymptote));
+    const Piece summary
+        = join(texts::kLogBounded, texts::kLineBreak, increasing ? texts::kLogIncreasing : texts::kLogDecreasing);
+    // The y axis is an asymptote only of a graph that runs up to it; the windows keep the domain away from 0.
+    const bool reachesZero = ends.dfMin <= 0;
+    out.text(PropertyText::Summary, reachesZero ? join(summary, texts::kLineBreak, texts::kLogAsymptote) : summary);
 }
 
 } // namespace plotvik::analysis

@@ -82,7 +82,8 @@ namespace {
         out.solid(IntervalBarPoint::Low, true);
     }
 
-    // The domain holds both branches: the range is the whole axis but the asymptote's value.
+    // The domain holds both branches, each running off to infinity at the pole: the range is two rays whose
+    // inner ends are the values at the domain ends. The domain is bounded, so the horizontal asymptote is none.
     void writeAsymptoteInside(const Hyperbola& h, Trend trend, float dfMin, float dfMax, SlotWriter& out)
     {
         const Piece x0 = single(h.x0);
@@ -92,19 +93,24 @@ namespace {
         const Piece domain = join(interval(low, high), " \\ {", x0, "}");
         out.text(PropertyText::Domain, domain);
         out.text(PropertyText::DomainInterval, domain);
+        const bool increasing = trend == Trend::Increasing;
+        // A decreasing hyperbola falls to -oo left of the pole and comes down from +oo right of it.
+        const float belowPole = increasing ? h.valueAt(dfMax) : h.valueAt(dfMin);
+        const float abovePole = increasing ? h.valueAt(dfMin) : h.valueAt(dfMax);
         out.show(ValueBar::AcrossPole, true);
-        out.text(PropertyText::AcrossPoleBarHole, y0);
+        out.text(PropertyText::AcrossPoleBarLow, threeDecimals(belowPole));
+        out.text(PropertyText::AcrossPoleBarHigh, threeDecimals(abovePole));
         out.text(PropertyText::AcrossPoleBarLeftEnd, texts::kMinusInfinity);
         out.text(PropertyText::AcrossPoleBarRightEnd, texts::kSignedPlusInfinity);
         out.text(PropertyText::VertexCaption, texts::kCentreCaption);
-        out.text(PropertyText::Range, realsWithout(y0));
-        out.text(PropertyText::RangeInterval, realsWithout(y0));
+        const Piece range = twoPieces(fromMinusInfinity(single(belowPole)), toInfinity(single(abovePole)));
+        out.text(PropertyText::Range, range);
+        out.text(PropertyText::RangeInterval, range);
         out.text(PropertyText::Summary,
             join(texts::kHyperbolaPiece, texts::kLineBreak, texts::kUnboundedBothWays, texts::kLineBreak,
-                texts::kIsOneToOne, texts::kLineBreak, asymptotes(x0, y0)));
+                texts::kIsOneToOne, texts::kLineBreak, texts::kAsymptoteX, x0));
         const Piece branches = twoPieces(
             interval(low, x0, IntervalEnd::Closed, IntervalEnd::Open), interval(x0, high, IntervalEnd::Open));
-        const bool increasing = trend == Trend::Increasing;
         out.text(PropertyText::Decreasing, increasing ? Piece(texts::kIsNot) : branches);
         out.text(PropertyText::Increasing, increasing ? branches : Piece(texts::kIsNot));
         out.text(PropertyText::Vertex, point(x0, y0));

@@ -4,6 +4,7 @@
 #include "analysis/quadratic_restricted.h"
 #include "analysis/single_precision.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -77,6 +78,14 @@ namespace {
         writeExtremeCaptions(out);
     }
 
+    // True when x = 0 lies in the restricted domain; an open end reaches as far as the line goes.
+    bool holdsZero(const PropertiesRequest& request)
+    {
+        const bool fromBelow = request.domain.openBelow || request.dfMin <= 0;
+        const bool toAbove = (request.domain.openAbove && !request.domain.openBelow) || request.dfMax >= 0;
+        return fromBelow && toAbove;
+    }
+
     // The domain text of an open end, shared by the constant and the sloped line.
     void writeOpenDomain(const PropertiesRequest& request, SlotWriter& out)
     {
@@ -86,26 +95,69 @@ namespace {
         out.text(PropertyText::DomainInterval, domain);
     }
 
+    // The constant b on a restricted domain: its value set and bar and the domain; the summary names [0;b]
+    // only where the domain reaches x = 0.
+    void constantOnRestrictedDomain(const PropertiesRequest& request, SlotWriter& out)
+    {
+        const std::int16_t b = request.params.b;
+        const Piece valueSet = join("{", whole(b), "}");
+        out.show(ValueBar::SingleValue, true);
+        out.text(PropertyText::SingleBarValue, whole(b));
+        out.text(PropertyText::Range, valueSet);
+        out.text(PropertyText::RangeInterval, valueSet);
+        const Piece domain = interval(single(request.dfMin), single(request.dfMax));
+        out.text(PropertyText::Domain, domain);
+        out.text(PropertyText::DomainInterval, domain);
+        // A domain without one end must not show the level's default end as if the user had typed it.
+        if (request.domain.openBelow || request.domain.openAbove)
+            writeOpenDomain(request, out);
+        if (!holdsZero(request))
+            out.text(PropertyText::Summary, texts::kConstantAwayFromAxis);
+    }
+
+    // A sloped line on a ray: towards the open end it runs off to one infinity; the other end of the range
+    // is the value y1 or y2 at the end that was typed. A missing lower end wins when both are missing.
+    void lineOnRay(const PropertiesRequest& request, Sign sign, const Piece& y1, const Piece& y2, bool awayFromAxis,
+        SlotWriter& out)
+    {
+        const bool openEndIsAbove = !request.domain.openBelow;
+        const bool risesTowardsOpenEnd = (sign == Sign::Positive) == openEndIsAbove;
+        const Piece& finiteEnd = openEndIsAbove ? y1 : y2;
+        Piece range;
+        if (risesTowardsOpenEnd) {
+            range = toInfinity(finiteEnd);
+            out.text(PropertyText::IntervalBarLow, finiteEnd);
+            out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
+            out.text(PropertyText::Maximum, texts::kHasNone);
+        } else {
+            range = fromMinusInfinity(finiteEnd);
+            out.text(PropertyText::IntervalBarLow, texts::kMinusInfinity);
+            out.text(PropertyText::IntervalBarHigh, finiteEnd);
+            out.text(PropertyText::Minimum, texts::kHasNone);
+        }
+        // No value lies at infinity: the bar's point there stays hollow, whatever the domain check made it.
+        out.solid(risesTowardsOpenEnd ? IntervalBarPoint::High : IntervalBarPoint::Low, false);
+        out.text(PropertyText::Range, range);
+        out.text(PropertyText::RangeInterval, range);
+        // On a ray the line is bounded on one side only; saying "shora i zdola" there would be false.
+        const std::string_view boundedness
+            = risesTowardsOpenEnd ? texts::kLineBoundedBelowOnly : texts::kLineBoundedAboveOnly;
+        if (awayFromAxis)
+            out.text(PropertyText::Summary, lines(texts::kLineOnly, boundedness));
+        else
+            out.text(PropertyText::Summary, lineThroughAxisPoint(request.params.b, boundedness));
+    }
+
     void linearRestrictedDomain(const PropertiesRequest& request, Sign sign, SlotWriter& out)
     {
+        if (sign == Sign::Zero) {
+            constantOnRestrictedDomain(request, out);
+            return;
+        }
         const float a = request.params.a;
         const std::int16_t b = request.params.b;
         const float dfMin = request.dfMin;
         const float dfMax = request.dfMax;
-        const bool openEnd = request.domain.openBelow || request.domain.openAbove;
-
-        if (sign == Sign::Zero) {
-            const Piece valueSet = join("{", whole(b), "}");
-            out.show(ValueBar::SingleValue, true);
-            out.text(PropertyText::SingleBarValue, whole(b));
-            out.text(PropertyText::Range, valueSet);
-            out.text(PropertyText::RangeInterval, valueSet);
-            out.text(PropertyText::Domain, interval(single(dfMin), single(dfMax)));
-            // A domain without one end must not show the level's default end as if the user had typed it.
-            if (openEnd)
-                writeOpenDomain(request, out);
-            return;
-        }
 
         // The end values in single precision, as they are shown; an overflow gives an infinite value,
         // which is never shown.
@@ -119,6 +171,7 @@ namespace {
         out.show(ValueBar::SingleValue, false);
         out.text(PropertyText::Summary, lineThroughAxisPoint(b, texts::kLineBounded));
         out.text(PropertyText::Domain, interval(x1, x2));
+        out.text(PropertyText::DomainInterval, interval(x1, x2));
         if (sign == Sign::Positive || sign == Sign::Negative) {
             // A rising line takes its smallest value at the lower end, a falling one at the upper end.
             const bool rising = sign == Sign::Positive;
@@ -134,42 +187,15 @@ namespace {
         writeExtremeCaptions(out);
 
         // A NaN end decides nothing here: the summary that names [0;b] stays.
-        const bool bothNegative = dfMin < 0 && dfMax < 0;
-        const bool bothPositive = 0 < dfMin && 0 < dfMax;
-        if (bothNegative || bothPositive)
+        const bool awayFromAxis = (dfMin < 0 && dfMax < 0) || (0 < dfMin && 0 < dfMax);
+        if (awayFromAxis)
             out.text(PropertyText::Summary, lines(texts::kLineOnly, texts::kLineBounded));
 
-        if (!openEnd)
+        if (!request.domain.openBelow && !request.domain.openAbove)
             return;
         writeOpenDomain(request, out);
-        if (sign == Sign::Unknown)
-            return;
-        // Towards the open end the line runs off to one infinity; the other end of the range is the
-        // value at the end that was typed. A missing lower end wins when both are missing.
-        const bool openEndIsAbove = !request.domain.openBelow;
-        const bool risesTowardsOpenEnd = (sign == Sign::Positive) == openEndIsAbove;
-        const Piece finiteEnd = openEndIsAbove ? y1 : y2;
-        Piece range;
-        if (risesTowardsOpenEnd) {
-            range = toInfinity(finiteEnd);
-            out.text(PropertyText::IntervalBarLow, finiteEnd);
-            out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
-            out.text(PropertyText::Maximum, texts::kHasNone);
-        } else {
-            range = fromMinusInfinity(finiteEnd);
-            out.text(PropertyText::IntervalBarLow, texts::kMinusInfinity);
-            out.text(PropertyText::IntervalBarHigh, finiteEnd);
-            out.text(PropertyText::Minimum, texts::kHasNone);
-        }
-        out.text(PropertyText::Range, range);
-        out.text(PropertyText::RangeInterval, range);
-        // On a ray the line is bounded on one side only; saying "shora i zdola" there would be false.
-        const std::string_view boundedness
-            = risesTowardsOpenEnd ? texts::kLineBoundedBelowOnly : texts::kLineBoundedAboveOnly;
-        if (bothNegative || bothPositive)
-            out.text(PropertyText::Summary, lines(texts::kLineOnly, boundedness));
-        else
-            out.text(PropertyText::Summary, lineThroughAxisPoint(b, boundedness));
+        if (sign != Sign::Unknown)
+            lineOnRay(request, sign, y1, y2, awayFromAxis, out);
     }
 
     // ---- quadratic function y = a·x² + b·x + c ----------------------------------------------------
@@ -199,7 +225,7 @@ namespace {
     // is not a number, so no case is taken by accident.
     enum class Position { ContainsVertex, RightOfVertex, LeftOfVertex, Unknown };
 
-    Position positionOf(double d1, double d2, float xv)
+    Position positionOf(float d1, float d2, float xv)
     {
         if (std::isnan(d1) || std::isnan(d2) || std::isnan(xv))
             return Position::Unknown;
@@ -208,6 +234,18 @@ namespace {
         if (d1 < xv && d2 < xv)
             return Position::LeftOfVertex;
         return Position::ContainsVertex;
+    }
+
+    // True when d1 and d2 lie symmetric about the vertex abscissa -b / (2·a), as far as single precision
+    // tells: the upper end is kept in single precision, so -3,2 and 3,2 differ in their last bits as doubles.
+    bool symmetricAboutVertex(const FunctionParams& p, double d1, double d2)
+    {
+        const double e1 = toSingle(d1);
+        const double e2 = toSingle(d2);
+        const double twiceVertex = -static_cast<double>(p.b) / p.a;
+        const double margin
+            = 4 * std::numeric_limits<float>::epsilon() * std::max({ 1.0, std::fabs(e1), std::fabs(e2) });
+        return std::fabs(e1 + e2 - twiceVertex) <= margin;
     }
 
     // The lower end as the user typed it; a default end without a typed text shows its value.
@@ -272,33 +310,48 @@ void writeRestrictedQuadratic(
         if (full)
             out.text(slot, value);
     };
-    // The domain end with the larger (or smaller) value; the upper end on a tie. Nothing when a
-    // value is missing, since then neither end is known to win.
+    // The domain end with the larger (or smaller) value; both ends when they lie symmetric about the
+    // vertex, where the parabola takes equal values. Nothing when a value is missing, since then neither
+    // end is known to win.
     const auto endPoint = [&](bool larger) -> Piece {
         if (std::isnan(y1) || std::isnan(y2))
             return std::nullopt;
+        const Piece lower = point(single(x1), single(y1));
+        const Piece upper = point(single(x2), single(y2));
+        if (symmetricAboutVertex(p, d1, d2))
+            return join(lower, ", ", upper);
         const bool lowerEndWins = larger ? y1 > y2 : y1 < y2;
-        return lowerEndWins ? point(single(x1), single(y1)) : point(single(x2), single(y2));
+        return lowerEndWins ? lower : upper;
     };
 
-    const Position position = positionOf(d1, d2, vertex.x);
+    // The ends are placed against the vertex abscissa in single precision, the precision the upper end is
+    // kept in, so an end typed on the vertex (-0,6 for -6/10, 1,3 for 13/10) is on it and not a hair away.
+    const float xv = vertex.x;
+    const float e1 = toSingle(d1);
+    const float e2 = toSingle(d2);
+    const Position position = positionOf(e1, e2, xv);
     switch (position) {
-    case Position::ContainsVertex:
+    case Position::ContainsVertex: {
         writePoint(PropertyText::Vertex, vertexText);
-        if (sign == Sign::Positive) {
+        // A side of the vertex that shrinks to the vertex itself is no interval; the other side is then
+        // the whole domain.
+        const Piece none(std::string(texts::kIsNot));
+        const Piece leftSide = e1 == xv ? none : (e2 == xv ? wholeDomain : interval(d1Text, xvText));
+        const Piece rightSide = e2 == xv ? none : (e1 == xv ? wholeDomain : interval(xvText, d2Text));
+        const bool upward = sign == Sign::Positive;
+        out.text(PropertyText::Increasing, upward ? rightSide : leftSide);
+        out.text(PropertyText::Decreasing, upward ? leftSide : rightSide);
+        if (upward) {
             writeRange(yvText, hiText);
-            out.text(PropertyText::Increasing, interval(xvText, d2Text));
-            out.text(PropertyText::Decreasing, interval(d1Text, xvText));
             writePoint(PropertyText::Minimum, vertexText);
             writePoint(PropertyText::Maximum, endPoint(true));
         } else {
             writeRange(loText, yvText);
-            out.text(PropertyText::Increasing, interval(d1Text, xvText));
-            out.text(PropertyText::Decreasing, interval(xvText, d2Text));
             writePoint(PropertyText::Minimum, endPoint(false));
             writePoint(PropertyText::Maximum, vertexText);
         }
         break;
+    }
     case Position::RightOfVertex:
     case Position::LeftOfVertex:
         writePoint(PropertyText::Vertex, Piece(std::string(texts::kHasNone)));

@@ -101,6 +101,12 @@ namespace {
         Piece domainWithoutZero() const { return join("<", min.shown(), "; 0) + (0 ; ", max.shown(), ">"); }
         Piece pointAtMin() const { return point(min.r(), e1.r()); }
         Piece pointAtMax() const { return point(max.r(), e2.r()); }
+        Piece bothEndPoints() const { return join(pointAtMin(), ", ", pointAtMax()); }
+        // The parts of the domain on each side of a pole at 0, which neither holds.
+        Piece pieceLeftOfZero() const { return interval(min.r(), "0", IntervalEnd::Closed, IntervalEnd::Open); }
+        Piece pieceRightOfZero() const { return interval("0", max.r(), IntervalEnd::Open); }
+        /// Symmetric about 0, the only domains on which a power is even or odd.
+        bool symmetric() const { return dfMin == -dfMax; }
     };
 
     // ---- power -----------------------------------------------------------------------------------------
@@ -139,12 +145,12 @@ namespace {
 
     constexpr std::array<NaturalPowerTexts, 5> kNaturalPower { {
         // n < 0, even
-        { texts::kRealsWithoutZero, texts::kPositiveReals, texts::kPowerEvenSummary, texts::kNonPositiveReals,
-            texts::kNonNegativeReals, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital,
+        { texts::kRealsWithoutZero, texts::kPositiveReals, texts::kPowerEvenSummary, texts::kNegativeReals,
+            texts::kPositiveReals, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital,
             texts::kPositiveRealsSpaced, texts::kRealsWithoutZero, texts::kZero, texts::kPlusInfinity },
         // n < 0, odd
         { texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kPowerOddNegativeSummary, texts::kIsNot,
-            texts::kAllXWithoutZero, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital,
+            texts::kEachHalfWithoutZero, texts::kHasNoneCapital, texts::kHasNoneCapital, texts::kHasNoneCapital,
             texts::kRealsWithoutZero, texts::kRealsWithoutZero, texts::kMinusInfinityTrailingBlank,
             texts::kPlusInfinity },
         // n = 0
@@ -188,6 +194,9 @@ namespace {
             out.show(ValueBar::SingleValue, true);
             out.text(PropertyText::SingleBarValue, texts::kOne);
         }
+        // The even power takes the value 0 at x = 0: the bar's left end belongs to the range.
+        if (kind == PowerClass::PositiveEven)
+            out.solid(IntervalBarPoint::Low, true);
         writeIfGiven(out, PropertyText::IntervalBarLow, t.barMin);
         writeIfGiven(out, PropertyText::IntervalBarHigh, t.barMax);
     }
@@ -216,40 +225,52 @@ namespace {
         out.text(PropertyText::Decreasing, rising ? texts::kIsNotCapital : texts::kWholeDomain);
     }
 
-    // n > 0, even: falls left of 0 and rises right of it.
-    void powerPositiveEven(const Ends& d, std::optional<Side> side, SlotWriter& out)
+    // n > 0, even: falls left of 0 and rises right of it. An end at 0 leaves the domain on one side, where
+    // the power is monotonic and has its turning point, the vertex, at that end.
+    void powerPositiveEven(const Ends& d, SlotWriter& out)
     {
         out.text(PropertyText::Domain, d.domain());
         out.text(PropertyText::DomainInterval, interval(d.min.r(), d.max.r()));
-        if (side == Side::Left || side == Side::Right) {
-            const bool rising = side == Side::Right;
+        out.text(PropertyText::Summary,
+            d.symmetric() ? texts::kPowerEvenBoundedSummary : texts::kPowerNeitherBoundedSummary);
+        if (std::isnan(d.dfMin) || std::isnan(d.dfMax))
+            return;
+        if (d.dfMax <= 0 || d.dfMin >= 0) {
+            const bool rising = d.dfMin >= 0;
             writeMonotonicBranch(d, rising, Shown::Rounded, Shown::Exact, out);
             writeMonotonicity(rising, out);
-            out.text(PropertyText::Vertex, texts::kHasNoneCapital);
-        } else if (side == Side::ContainsZero) {
-            const Value hi = higherOf(d.e1, d.e2);
-            out.text(PropertyText::Range, interval("0", hi.r()));
-            out.text(PropertyText::RangeInterval, interval("0", hi.shown()));
-            out.text(PropertyText::IntervalBarLow, texts::kZero);
-            out.text(PropertyText::IntervalBarHigh, hi.shown());
-            out.text(PropertyText::Increasing, interval("0", d.max.shown(), IntervalEnd::Open));
-            out.text(PropertyText::Decreasing, interval(d.min.shown(), "0", IntervalEnd::Closed, IntervalEnd::Open));
-            out.text(PropertyText::Minimum, texts::kOrigin);
-            // The maximum lies at the end farther from 0; the ends are finite numbers here.
-            const bool upperIsFarther = std::fabs(d.dfMax) >= std::fabs(d.dfMin);
-            out.text(PropertyText::Maximum, upperIsFarther ? d.pointAtMax() : d.pointAtMin());
-            out.text(PropertyText::Vertex, texts::kOrigin);
+            const bool endAtZero = rising ? d.dfMin == 0 : d.dfMax == 0;
+            out.text(PropertyText::Vertex, endAtZero ? texts::kOrigin : texts::kHasNoneCapital);
+            // The least value at the turning point reads as it always has.
+            if (endAtZero)
+                out.text(PropertyText::Minimum, texts::kOrigin);
+            return;
         }
-        out.text(PropertyText::Summary, texts::kPowerEvenBoundedSummary);
+        const Value hi = higherOf(d.e1, d.e2);
+        out.text(PropertyText::Range, interval("0", hi.r()));
+        out.text(PropertyText::RangeInterval, interval("0", hi.shown()));
+        out.text(PropertyText::IntervalBarLow, texts::kZero);
+        out.text(PropertyText::IntervalBarHigh, hi.shown());
+        // The turning point belongs to both pieces.
+        out.text(PropertyText::Increasing, interval("0", d.max.shown()));
+        out.text(PropertyText::Decreasing, interval(d.min.shown(), "0"));
+        out.text(PropertyText::Minimum, texts::kOrigin);
+        // The maximum lies at the end farther from 0, at both ends when they are equally far.
+        if (d.symmetric())
+            out.text(PropertyText::Maximum, d.bothEndPoints());
+        else
+            out.text(PropertyText::Maximum, std::fabs(d.dfMax) > std::fabs(d.dfMin) ? d.pointAtMax() : d.pointAtMin());
+        out.text(PropertyText::Vertex, texts::kOrigin);
     }
 
     // n > 0, odd: rises on the whole domain.
-    void powerPositiveOdd(const Ends& d, std::optional<Side> side, float exponent, std::int16_t b, SlotWriter& out)
+    void powerPositiveOdd(const Ends& d, std::optional<Side> side, float exponent, SlotWriter& out)
     {
         out.text(PropertyText::Minimum, d.pointAtMin());
         out.text(PropertyText::Maximum, d.pointAtMax());
         out.text(PropertyText::Range, interval(d.e1.r(), d.e2.r()));
         out.text(PropertyText::Domain, d.domain());
+        out.text(PropertyText::DomainInterval, d.domain());
         if (side == Side::ContainsZero) {
             out.text(PropertyText::RangeInterval, interval(d.e1.r(), d.e2.r()));
             out.text(PropertyText::IntervalBarLow, d.e1.r());
@@ -259,8 +280,9 @@ namespace {
             out.text(PropertyText::IntervalBarLow, d.e1.shown());
             out.text(PropertyText::IntervalBarHigh, d.e2.shown());
         }
+        // y = x runs through the origin, whatever the window's unused second parameter holds.
         if (exponent == 1 && side == Side::ContainsZero)
-            out.text(PropertyText::Summary, join(texts::kLineThroughPoint, whole(b), texts::kLineThroughPointEnd));
+            out.text(PropertyText::Summary, join(texts::kLineThroughPoint, texts::kZero, texts::kLineThroughPointEnd));
         else
             out.text(PropertyText::Summary, texts::kFunctionBoundedBothWaysNoStop);
     }
@@ -274,7 +296,8 @@ namespace {
             out.text(PropertyText::DomainInterval, d.domain());
             writeMonotonicBranch(d, rising, Shown::Exact, Shown::Exact, out);
             writeMonotonicity(rising, out);
-            out.text(PropertyText::Summary, texts::kPowerEvenBoundedSummary);
+            // A domain on one side of 0 is never symmetric about it.
+            out.text(PropertyText::Summary, texts::kPowerNeitherBoundedSummary);
         } else if (side == Side::ContainsZero) {
             const Value lo = lowerOf(d.e1, d.e2);
             out.text(PropertyText::Domain, d.domainWithoutZero());
@@ -283,12 +306,20 @@ namespace {
             out.text(PropertyText::RangeInterval, toInfinity(lo.r()));
             out.text(PropertyText::IntervalBarLow, lo.r());
             out.text(PropertyText::IntervalBarHigh, texts::kPlusInfinity);
-            out.text(PropertyText::Increasing, interval(d.min.r(), "0", IntervalEnd::Closed, IntervalEnd::Open));
-            out.text(PropertyText::Decreasing, interval("0", d.max.r()));
-            // The minimum lies at the end with the smaller value; without both values no end can be picked.
-            if (!d.e1.isNan() && !d.e2.isNan())
+            // The range runs to infinity, which no point of the bar stands for.
+            out.solid(IntervalBarPoint::High, false);
+            // 0 is no point of the domain: neither piece holds it.
+            out.text(PropertyText::Increasing, d.dfMin < 0 ? d.pieceLeftOfZero() : Piece(texts::kIsNotCapital));
+            out.text(PropertyText::Decreasing, d.dfMax > 0 ? d.pieceRightOfZero() : Piece(texts::kIsNotCapital));
+            // The minimum lies at the end with the smaller value, at both ends when they are symmetric;
+            // without both values no end can be picked.
+            if (d.symmetric())
+                out.text(PropertyText::Minimum, d.bothEndPoints());
+            else if (!d.e1.isNan() && !d.e2.isNan())
                 out.text(PropertyText::Minimum, d.e1.value >= d.e2.value ? d.pointAtMax() : d.pointAtMin());
             out.text(PropertyText::Maximum, texts::kHasNoneCapital);
+            if (!d.symmetric())
+                out.text(PropertyText::Summary, texts::kPowerNeitherNotOneToOneSummary);
         }
     }
 
@@ -314,16 +345,22 @@ namespace {
             const Piece range = twoPieces(fromMinusInfinity(d.e1.r()), toInfinity(d.e2.r()));
             out.text(PropertyText::Range, range);
             out.text(PropertyText::RangeInterval, range);
-            out.text(PropertyText::Decreasing, interval("0", d.max.r()));
+            // Decreasing on each side of the pole, not across it.
+            if (d.dfMin < 0 && d.dfMax > 0)
+                out.text(PropertyText::Decreasing, twoPieces(d.pieceLeftOfZero(), d.pieceRightOfZero()));
+            else
+                out.text(PropertyText::Decreasing, d.dfMin < 0 ? d.pieceLeftOfZero() : d.pieceRightOfZero());
             out.text(PropertyText::Minimum, texts::kHasNoneCapital);
             out.text(PropertyText::Maximum, texts::kHasNoneCapital);
+            if (!d.symmetric())
+                out.text(PropertyText::Summary, texts::kPowerNeitherOneToOneSummary);
         }
     }
 
     // The 0th root, taken as the constant 1: the texts it shows on any domain.
     void writeRootConstant(SlotWriter& out)
     {
-        out.text(PropertyText::Summary, texts::kRootConstantSummary);
+        out.text(PropertyText::Summary, texts::kConstantAwayFromAxis);
         out.text(PropertyText::Increasing, texts::kIsNotCapital);
         out.text(PropertyText::Range, texts::kOneSet);
         out.text(PropertyText::RangeInterval, texts::kOneSet);
@@ -350,14 +387,18 @@ void analysePower(const PropertiesRequest& request, SlotWriter& out)
     const std::optional<Side> side = sideOfZero(request.dfMin, request.dfMax);
     switch (*kind) {
     case PowerClass::Zero:
-        // The constant keeps its natural texts; only the domain is the restricted one.
+        // The constant keeps its natural texts but for the domain and the point [0;1], which lies on the
+        // graph only when the domain reaches x = 0.
         out.text(PropertyText::Domain, d.domain());
+        out.text(PropertyText::DomainInterval, d.domain());
+        if (side && side != Side::ContainsZero)
+            out.text(PropertyText::Summary, texts::kConstantAwayFromAxis);
         break;
     case PowerClass::PositiveEven:
-        powerPositiveEven(d, side, out);
+        powerPositiveEven(d, out);
         break;
     case PowerClass::PositiveOdd:
-        powerPositiveOdd(d, side, n, request.params.b, out);
+        powerPositiveOdd(d, side, n, out);
         break;
     case PowerClass::NegativeEven:
         powerNegativeEven(d, side, out);
@@ -392,8 +433,12 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
     if (!std::isfinite(n))
         return;
 
-    if (n == 1)
-        out.text(PropertyText::Summary, texts::kLineUnbounded);
+    // From index 1 up the root starts at its least value, 0 at x = 0, and rises without bound: y = x on
+    // <0 ; oo) is bounded below like every other root.
+    if (n >= 1) {
+        out.text(PropertyText::Minimum, texts::kOrigin);
+        out.text(PropertyText::Summary, n == 1 ? texts::kLineBoundedBelowOnly : texts::kRootSummary);
+    }
     if (n == 0) {
         writeRootConstant(out);
         out.text(PropertyText::Vertex, texts::kPointZeroOne);
@@ -425,6 +470,9 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
         out.text(PropertyText::Maximum, point(d.max.shown(), d.e2.r()));
         out.text(PropertyText::Minimum, point(d.min.shown(), d.e1.r()));
         out.text(PropertyText::Summary, texts::kRootRestrictedSummary);
+        // The root starts at [0;0], which lies on the graph only when the domain reaches 0.
+        if (d.dfMin > 0)
+            out.text(PropertyText::Vertex, texts::kHasNone);
     } else {
         out.text(PropertyText::RangeInterval, interval(d.e1.r(5), d.e2.r(5)));
         out.text(PropertyText::DomainInterval, interval(rounded(d.dfMin, 5), rounded(d.dfMax, 5)));

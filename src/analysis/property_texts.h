@@ -30,12 +30,21 @@ inline constexpr std::string_view kNonNegativeReals = "<0;oo)";
 inline constexpr std::string_view kNonNegativeRealsTrailingBlank = "<0;oo) ";
 inline constexpr std::string_view kNonNegativeRealsSpaced = "<0 ; oo)";
 inline constexpr std::string_view kNonPositiveReals = "(-oo;0>";
+inline constexpr std::string_view kNegativeReals = "(-oo;0)";
+// The two halves of the axis without 0, each on its own: a function monotonic on each half need not be
+// monotonic on both together.
+inline constexpr std::string_view kEachHalfWithoutZero = "(-oo ; 0) + (0 ; oo)";
 
 inline constexpr std::string_view kZero = "0";
 inline constexpr std::string_view kOne = "1";
 inline constexpr std::string_view kOneSet = "{1}";
 inline constexpr std::string_view kOrigin = "[0;0]";
 inline constexpr std::string_view kPointZeroOne = "[0;1]";
+
+// ---- the refusal of a domain whose values the panel cannot show ----------------------------------------
+
+inline constexpr std::string_view kValueTooLarge = "Hodnota funkce v Definičním oboru je příliš velká pro zobrazení.";
+inline constexpr std::string_view kChangeTheDomain = "Změňte prosím Definiční obor.";
 
 // ---- words shared by the families -----------------------------------------------------------------------
 
@@ -49,7 +58,6 @@ inline constexpr std::string_view kWholeDomainCapital = "V celém Df";
 inline constexpr std::string_view kEveryX = "v každém x z Df";
 inline constexpr std::string_view kEveryXLeadingBlank = " v každém x z Df";
 inline constexpr std::string_view kAllX = "pro všechna x z Df";
-inline constexpr std::string_view kAllXWithoutZero = "pro všechny x z IR \\ {0}";
 
 // Captions beside the extremes and the centre.
 inline constexpr std::string_view kMinimumCaption = " Minimum v:";
@@ -72,6 +80,9 @@ inline constexpr std::string_view kLineParallel = "Grafem je přímka rovnoběž
 // Followed by the constant value and "]".
 inline constexpr std::string_view kConstantThroughPoint = "Procházející bodem: [0;";
 inline constexpr std::string_view kConstantBounded = "Je omezená. Je konstantní.";
+// A constant on a domain that does not reach the y axis: no point [0;c] to name.
+inline constexpr std::string_view kConstantAwayFromAxis
+    = "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní.";
 
 // ---- boundedness ----------------------------------------------------------------------------------------
 
@@ -98,13 +109,22 @@ inline constexpr std::string_view kPowerOddPositiveSummary
 inline constexpr std::string_view kPowerConstantSummary
     = "Grafem je přímka rovnoběžná s osou x.\r\nProcházející bodem: [0;1]\r\nJe omezená. Je konstantní.";
 inline constexpr std::string_view kPowerEvenBoundedSummary = "Funkce je sudá.\r\nFunkce je omezená shora i zdola";
+// Parity needs a domain symmetric about 0: on any other domain an even or odd power is neither.
+inline constexpr std::string_view kPowerNeitherBoundedSummary
+    = "Funkce není sudá ani lichá.\r\nFunkce je omezená shora i zdola";
+inline constexpr std::string_view kPowerNeitherNotOneToOneSummary
+    = "Funkce není sudá ani lichá. Není prostá.\r\nJe omezena zdola, shora není.";
+inline constexpr std::string_view kPowerNeitherOneToOneSummary
+    = "Funkce není sudá ani lichá. Je prostá.\r\nNení omezena zdola ani shora.";
 
 // ---- roots ----------------------------------------------------------------------------------------------
 
-// The roots have no summary on the natural domain; the empty text clears the previous one.
+// The roots of index 0 and below have no summary on the natural domain; the empty text clears the
+// previous one.
 inline constexpr std::string_view kRootEmptySummary = "";
-inline constexpr std::string_view kRootConstantSummary
-    = "Grafem je přímka rovnoběžná s osou x.\r\nJe omezená. Je konstantní.";
+// A root of index 2 and above on its natural domain <0 ; oo).
+inline constexpr std::string_view kRootSummary
+    = "Není sudá ani lichá. Funkce je zdola omezená, shora není.\r\nJe rostoucí tedy prostá.";
 inline constexpr std::string_view kRootRestrictedSummary
     = "Není sudá ani lichá. Funkce je omezená.\r\nJe rostoucí tedy prostá.";
 
@@ -116,8 +136,12 @@ inline constexpr std::string_view kExpIncreasingSummary
 inline constexpr std::string_view kExpDecreasingSummary
     = "Funkce není sudá ani lichá. Funkce je zdola omezená. Je klesající tedy prostá. Graf prochází bodem "
       "[0;1]. Osa x je asymptotou grafu.";
+// On a bounded domain the x axis is no asymptote, and [0;1] lies on the graph only when the domain holds 0.
+inline constexpr std::string_view kExpBoundedIncreasingSummary
+    = "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá.";
 inline constexpr std::string_view kExpBoundedDecreasingSummary
-    = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá. Osa x je asymptotou grafu.";
+    = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá.";
+inline constexpr std::string_view kExpThroughPointSentence = " Graf prochází bodem [0;1].";
 
 // ---- logarithms: the summary is three of these lines ----------------------------------------------------
 
@@ -136,5 +160,7 @@ inline constexpr std::string_view kHyperbolaPiece = "Grafem je část hyperboly.
 // The asymptotes line: kAsymptotesX, x0, kAsymptotesY, y0.
 inline constexpr std::string_view kAsymptotesX = "Asymptoty x= ";
 inline constexpr std::string_view kAsymptotesY = "   , y= ";
+// A bounded domain around the pole: the vertical asymptote is the only one, followed by x0.
+inline constexpr std::string_view kAsymptoteX = "Asymptota x= ";
 
 } // namespace plotvik::analysis::texts

@@ -75,10 +75,10 @@ namespace {
             + "   , y= " + y0;
     }
 
-    std::string hyperbolaPiece(const std::string& x0, const std::string& y0)
+    // On a bounded domain around the pole the vertical asymptote is the only one.
+    std::string hyperbolaPiece(const std::string& x0)
     {
-        return "Grafem je část hyperboly.\r\nNení omezená shora ani zdola.\r\nJe prostá.\r\nAsymptoty x= " + x0
-            + "   , y= " + y0;
+        return "Grafem je část hyperboly.\r\nNení omezená shora ani zdola.\r\nJe prostá.\r\nAsymptota x= " + x0;
     }
 
     const std::string kOneBranch = "Grafem je část hyperboly.\r\nJe omezená shora i zdola.\r\nJe prostá.";
@@ -180,15 +180,18 @@ namespace {
                 {}, kOneBranchBars, kSolidLeft },
             Case { "AsymptoteInside", restricted(1, 0, 1, -2, 0, 6),
                 with(kEndLabels,
-                    { { Domain, "<0 ; 6> \\ {2}" }, { DomainInterval, "<0 ; 6> \\ {2}" }, { AcrossPoleBarHole, "1" },
-                        { AcrossPoleBarLeftEnd, "-oo" }, { AcrossPoleBarRightEnd, "+oo" },
-                        { VertexCaption, "Střed v: " }, { Range, "IR \\ {1}" }, { RangeInterval, "IR \\ {1}" },
-                        { Summary, hyperbolaPiece("2", "1") }, { Decreasing, "<0 ; 2) + (2 ; 6>" },
-                        { Increasing, "není" }, { Vertex, "[2 ; 1]" }, { Minimum, "nemá" }, { Maximum, "nemá" } }),
-                { IntervalBarLow, IntervalBarHigh }, kBothBranchesBars, kSolidLeft },
+                    { { Domain, "<0 ; 6> \\ {2}" }, { DomainInterval, "<0 ; 6> \\ {2}" }, { AcrossPoleBarLow, "0,000" },
+                        { AcrossPoleBarHigh, "1,500" }, { AcrossPoleBarLeftEnd, "-oo" },
+                        { AcrossPoleBarRightEnd, "+oo" }, { VertexCaption, "Střed v: " },
+                        { Range, "(-oo ; 0> + <1,5 ; oo)" }, { RangeInterval, "(-oo ; 0> + <1,5 ; oo)" },
+                        { Summary, hyperbolaPiece("2") }, { Decreasing, "<0 ; 2) + (2 ; 6>" }, { Increasing, "není" },
+                        { Vertex, "[2 ; 1]" }, { Minimum, "nemá" }, { Maximum, "nemá" } }),
+                { IntervalBarLow, IntervalBarHigh, AcrossPoleBarHole }, kBothBranchesBars, kSolidLeft },
             Case { "AsymptoteInsideIncreasing", restricted(0, -1, 1, 0, -1, 2),
-                with(kEndLabels, { { Increasing, "<-1 ; 0) + (0 ; 2>" }, { Decreasing, "není" } }), {},
-                kBothBranchesBars, kSolidLeft },
+                with(kEndLabels,
+                    { { Increasing, "<-1 ; 0) + (0 ; 2>" }, { Decreasing, "není" },
+                        { Range, "(-oo ; -0,5> + <1 ; oo)" } }),
+                {}, kBothBranchesBars, kSolidLeft },
             // An asymptote on a domain end leaves the natural-domain texts and bars as they are.
             Case { "AsymptoteOnTheLowerEnd", restricted(1, 0, 1, -2, 2, 6), naturalTexts("2", "1", false),
                 kRestrictedOnly, kNaturalBars, kSolidLeft },

@@ -191,8 +191,9 @@ namespace {
                     { IntervalBarHigh, "7" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;-1]", kLineBounded }) },
                     { Increasing, "v celém Df" }, { Decreasing, "není" }, { Vertex, "nemá" },
-                    { MinimumCaption, " Minimum v:" }, { MaximumCaption, " Maximum v:" } },
-                .absent = { DomainInterval, SingleBarValue },
+                    { MinimumCaption, " Minimum v:" }, { MaximumCaption, " Maximum v:" },
+                    { DomainInterval, "<-1 ; 4>" } },
+                .absent = { SingleBarValue },
                 .shown = kSingleValueBarHidden,
             },
             Case {
@@ -228,12 +229,13 @@ namespace {
             Case {
                 .name = "Constant",
                 .request = linearOn(0, 3, -2.5, 4),
-                .texts = { { Domain, "<-2,5 ; 4>" }, { Range, "{3}" }, { RangeInterval, "{3}" },
-                    { SingleBarValue, "3" }, { Minimum, "v každém x z Df" }, { Maximum, "v každém x z Df" },
+                .texts = { { Domain, "<-2,5 ; 4>" }, { DomainInterval, "<-2,5 ; 4>" }, { Range, "{3}" },
+                    { RangeInterval, "{3}" }, { SingleBarValue, "3" }, { Minimum, "v každém x z Df" },
+                    { Maximum, "v každém x z Df" },
                     { Summary,
                         lines({ "Grafem je přímka rovnoběžná s osou x.", "Procházející bodem: [0;3]",
                             "Je omezená. Je konstantní." }) } },
-                .absent = { DomainInterval, IntervalBarLow, IntervalBarHigh },
+                .absent = { IntervalBarLow, IntervalBarHigh },
                 .shown = kSingleValueBarShown,
             },
             Case {
@@ -244,6 +246,7 @@ namespace {
                     { Minimum, "nemá" }, { Maximum, "[5 ; 9]" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;-1]", kBoundedAboveOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::Low, false } },
             },
             Case {
                 .name = "OpenBelowFalling",
@@ -252,6 +255,7 @@ namespace {
                     { IntervalBarLow, "-5" }, { IntervalBarHigh, "oo" }, { Minimum, "[5 ; -5]" }, { Maximum, "nemá" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;0]", kBoundedBelowOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::High, false } },
             },
             Case {
                 .name = "OpenAboveRising",
@@ -261,6 +265,7 @@ namespace {
                     { Minimum, "[-3 ; -2]" }, { Maximum, "nemá" },
                     { Summary, lines({ "Grafem je přímka procházející bodem: [0;1]", kBoundedBelowOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::High, false } },
             },
             Case {
                 .name = "OpenAboveFalling",
@@ -269,6 +274,7 @@ namespace {
                     { IntervalBarLow, "-oo" }, { IntervalBarHigh, "-2" }, { Minimum, "nemá" }, { Maximum, "[2 ; -2]" },
                     { Summary, lines({ "Grafem je přímka.", kBoundedAboveOnly }) } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::Low, false } },
             },
             // The missing lower end is handled first when both are missing.
             Case {
@@ -277,6 +283,7 @@ namespace {
                 .texts
                 = { { Domain, "(-oo ; 10>" }, { Range, "(-oo ; 19>" }, { Minimum, "nemá" }, { Maximum, "[10 ; 19]" } },
                 .shown = kSingleValueBarHidden,
+                .solid = { { IntervalBarPoint::Low, false } },
             },
             // The level's default end is not shown as if it had been typed.
             Case {
@@ -291,16 +298,6 @@ namespace {
                 .request = withOpenAbove(linearOn(0, 3, -4, 10)),
                 .texts = { { Domain, "<-4 ; oo)" }, { DomainInterval, "<-4 ; oo)" } },
                 .shown = kSingleValueBarShown,
-            },
-            // End values beyond single precision: their writes are skipped, so the natural texts stay.
-            Case {
-                .name = "EndValuesOverflow",
-                .request = linearOn(3e38F, 0, -10, 10),
-                .texts = { { Domain, "<-10 ; 10>" },
-                    { Summary, lines({ "Grafem je přímka procházející bodem: [0;0]", kLineBounded }) }, { Range, "IR" },
-                    { Minimum, "nemá" }, { Maximum, "nemá" } },
-                .absent = { RangeInterval, IntervalBarLow, IntervalBarHigh },
-                .shown = kSingleValueBarHidden,
             },
             // An end that is not a number decides nothing and skips only what shows it.
             Case {
@@ -439,25 +436,25 @@ namespace {
                     { Maximum, "[0 ; 4]" }, { Vertex, "[0 ; 4]" } },
                 .solid = kRightPointSolid,
             },
-            // Equal values at both ends: the upper end is named.
+            // Equal values at both ends: both ends are named.
             Case {
-                .name = "UpwardTieNamesUpperEnd",
+                .name = "UpwardTieNamesBothEnds",
                 .request = quadraticOn(1, 0, 0, "-2", -2, 2),
-                .texts = { { Maximum, "[2 ; 4]" }, { Minimum, "[0 ; 0]" }, { Range, "<0 ; 4>" } },
+                .texts = { { Maximum, "[-2 ; 4], [2 ; 4]" }, { Minimum, "[0 ; 0]" }, { Range, "<0 ; 4>" } },
                 .solid = kLeftPointSolid,
             },
             Case {
-                .name = "DownwardTieNamesUpperEnd",
+                .name = "DownwardTieNamesBothEnds",
                 .request = quadraticOn(-1, 0, 0, "-2", -2, 2),
-                .texts = { { Minimum, "[2 ; -4]" }, { Maximum, "[0 ; 0]" }, { Range, "<-4 ; 0>" } },
+                .texts = { { Minimum, "[-2 ; -4], [2 ; -4]" }, { Maximum, "[0 ; 0]" }, { Range, "<-4 ; 0>" } },
                 .solid = kRightPointSolid,
             },
-            // An end on the vertex abscissa counts as containing the vertex.
+            // An end on the vertex abscissa counts as containing the vertex; no piece is left on its other side.
             Case {
                 .name = "EndOnVertexContains",
                 .request = quadraticOn(1, -4, 3, "2", 2, 5),
                 .texts = { { Vertex, "[2 ; -1]" }, { Range, "<-1 ; 8>" }, { Increasing, "<2 ; 5>" },
-                    { Decreasing, "<2 ; 2>" }, { Maximum, "[5 ; 8]" } },
+                    { Decreasing, "není" }, { Maximum, "[5 ; 8]" } },
                 .solid = kLeftPointSolid,
             },
             // The vertex abscissa and ordinate with three places inside the domain texts.
@@ -501,15 +498,6 @@ namespace {
                 .texts = { { Summary, kBoundedBothWays }, { Vertex, "[2 ; -1]" }, { Increasing, "<2 ; oo)" },
                     { Range, "<-1 ; oo)" }, { Domain, "IR" } },
                 .absent = { DomainInterval, IntervalBarHigh },
-                .solid = kLeftPointSolid,
-            },
-            // The upper end value overflows single precision: its writes are skipped, the natural texts stay.
-            Case {
-                .name = "UpperEndValueOverflows",
-                .request = quadraticOn(1e30F, 0, 0, "10000", 10000, 20000),
-                .texts = { { Domain, "<10000 ; 20000>" }, { Increasing, "<10000 ; 20000>" }, { Decreasing, "není" },
-                    { Vertex, "nemá" }, { Range, "<0 ; oo)" }, { Maximum, "nemá" } },
-                .absent = { IntervalBarHigh },
                 .solid = kLeftPointSolid,
             }),
         caseName);
