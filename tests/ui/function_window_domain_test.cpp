@@ -356,6 +356,22 @@ private slots:
         QVERIFY(!child<QCheckBox>(*window, "chkDF")->isChecked());
     }
 
+    void linearFractionalAroundThePoleShowsTwoRays()
+    {
+        // x / (x - 2) on <0 ; 6> takes the values (-oo ; 0> + <1,5 ; oo): two rays, not the axis without 1.
+        const auto window = m_fixture->open(FunctionFamily::LinearFractional);
+        typeParameters(*window, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("-2"));
+        restrictDomain(*window, QStringLiteral("0"), QStringLiteral("6"));
+        pressDraw(*window);
+        QVERIFY(state().domain.ownDomainActive);
+        const auto* rays = child<RangeBar>(*window, "Picture4");
+        QCOMPARE(rays->shape(), RangeBar::Shape::TwoRays);
+        QVERIFY(!rays->isHidden());
+        QVERIFY(child<QWidget>(*window, "Picture3")->isHidden());
+        QCOMPARE(child<QLabel>(*window, "lblHFmin2")->text(), QStringLiteral("0,000"));
+        QCOMPARE(child<QLabel>(*window, "lblHFmax2")->text(), QStringLiteral("1,500"));
+    }
+
     void linearFractionalEndOnThePole()
     {
         const auto window = m_fixture->open(FunctionFamily::LinearFractional);

@@ -38,8 +38,8 @@ enum class ExtraBars {
     None,
     /// `Picture3` (the axis without 0, caption `Label1`) and `Picture4` (two rays, `lblHFmin2`, `lblHFmax2`).
     PowerRays,
-    /// `Picture3` and `Picture4`: the axis without y0 (`lblZeroPoint`, `Label9`, `Label11` and
-    /// `lblZeroPoint2`, `Label13`, `Label14`).
+    /// `Picture3`, the axis without y0 (`lblZeroPoint`, `Label9`, `Label11`), and `Picture4`, two rays on
+    /// a restricted domain around the pole (`Label13`, `lblHFmin2`, `lblHFmax2`, `Label14`).
     FractionalAxes,
 };
 

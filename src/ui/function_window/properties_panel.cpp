@@ -59,10 +59,12 @@ namespace {
             axis->addCaption(Place::LeftEnd, QStringLiteral("Label9"), minusInfinity);
             axis->addCaption(Place::Centre, QStringLiteral("lblZeroPoint"), QString());
             axis->addCaption(Place::RightEnd, QStringLiteral("Label11"), infinity);
-            auto* restricted = new RangeBar(RangeBar::Shape::Punctured, frame);
+            // On a restricted domain around the pole the values form two rays, one on each side of y0.
+            auto* restricted = new RangeBar(RangeBar::Shape::TwoRays, frame);
             restricted->setObjectName(QStringLiteral("Picture4"));
             restricted->addCaption(Place::LeftEnd, QStringLiteral("Label13"), minusInfinity);
-            restricted->addCaption(Place::Centre, QStringLiteral("lblZeroPoint2"), QString());
+            restricted->addCaption(Place::LeftPoint, QStringLiteral("lblHFmin2"), QString());
+            restricted->addCaption(Place::RightPoint, QStringLiteral("lblHFmax2"), QString());
             restricted->addCaption(Place::RightEnd, QStringLiteral("Label14"), infinity);
             return { interval, single, axis, restricted };
         }
