@@ -4,6 +4,7 @@
 #include "model/family_table.h"
 #include "model/parameter_rules.h"
 #include "render/coordinate_system.h"
+#include "render/curve_tracer.h"
 #include "render/scale.h"
 
 #include <algorithm>
@@ -16,16 +17,13 @@ namespace plotvik {
 
 namespace {
 
-    /// Values beyond this (in function units and in twips) are pulled back to it, so a steep curve leaves
-    /// the canvas as a long line instead of overflowing the surface's coordinates.
-    constexpr double kClampLimit = 32000;
-    /// The power family is not sampled at 0 and the linear-fractional family not at its pole: the branches
-    /// stop and start this far away, close enough to run steeply off the canvas.
-    constexpr double kPoleOffset = 1e-4;
-    /// Logarithm and root curves begin just right of 0, where the logarithm is still defined.
-    constexpr double kZeroStartOffset = 1e-7;
     /// Logarithm and root curves bend sharply near 0 and are sampled five times more densely.
     constexpr double kZeroStartStepDivisor = 5;
+    /// How far a drawn line may stray from the curve: 0.4 of a pixel at 96 dpi (15 twips a pixel), inside
+    /// half a pixel with room for the surface's own rounding.
+    constexpr double kChordTolerance = 6;
+    /// While a slider is dragged, speed matters more: a line may stray four times as far, under two pixels.
+    constexpr double kFastToleranceFactor = 4;
     /// The fine labelling writes each grid line's value as a number of fifths of the level's unit.
     constexpr int kFineDivisor = 5;
 
@@ -40,16 +38,6 @@ namespace {
     /// A loop ends at the end value when its last abscissa misses it only by the rounding of the double
     /// arithmetic (far less than this share of a step).
     constexpr double kGridTolerance = 1e-6;
-
-    double clampToLimit(double value) { return std::clamp(value, -kClampLimit, kClampLimit); }
-
-    /// The single-precision copy of a canvas coordinate kept in the shared state; values beyond the single
-    /// range (unclamped points near a pole) are kept at its largest value instead of overflowing.
-    float clampToSingle(double value)
-    {
-        constexpr double kMax = std::numeric_limits<float>::max();
-        return static_cast<float>(std::clamp(value, -kMax, kMax));
-    }
 
     /// The abscissas start, start + step, ... as long as they do not pass end. Each is computed from its
     /// index rather than by adding the step repeatedly, so rounding neither loses nor adds a sample at the
@@ -90,128 +78,59 @@ namespace {
         std::size_t m_count = 0;
     };
 
-    /// Which clamps a sample goes through: the function values, the canvas coordinates, both or none.
-    struct Clamps {
-        bool values;
-        bool twips;
-    };
-    constexpr Clamps kAllClamps { true, true };
-    constexpr Clamps kTwipClamps { false, true };
-    constexpr Clamps kNoClamps { false, false };
-
-    /// Draws a curve as polylines of samples and keeps the shared previous point current.
-    class CurvePen {
-    public:
-        CurvePen(Canvas& canvas, GraphState& state, FunctionFamily family, const FunctionParams& params,
-            double unitTwips, double origin, Colour colour)
-            : m_canvas(canvas)
-            , m_state(state)
-            , m_family(family)
-            , m_params(params)
-            , m_k(unitTwips)
-            , m_o(origin)
-            , m_colour(colour)
-        {
-        }
-
-        /// Starts a new polyline at x: its point becomes the previous point; nothing is drawn.
-        void start(double x, Clamps clamps) { sample(x, true, clamps); }
-
-        /// Draws one line from the previous point to the point of x. A sample that cannot be computed
-        /// lifts the pen, and the next good sample starts a new polyline, so no line ever runs to or from
-        /// a point that does not exist.
-        void extend(double x, Clamps clamps) { sample(x, false, clamps); }
-
-    private:
-        void sample(double x, bool first, Clamps clamps)
-        {
-            double y = evaluate(m_family, m_params, x);
-            if (!std::isfinite(y)) {
-                m_down = false;
-                return;
-            }
-            if (clamps.values) {
-                x = clampToLimit(x);
-                y = clampToLimit(y);
-            }
-            PointT point { m_k * x + m_o, m_o - m_k * y };
-            if (clamps.twips) {
-                point = { clampToLimit(point.x), clampToLimit(point.y) };
-                m_previous = { clampToLimit(m_previous.x), clampToLimit(m_previous.y) };
-            }
-            if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
-                m_down = false;
-                return;
-            }
-            if (!first && m_down)
-                m_canvas.line(m_previous, point, m_colour);
-            m_previous = point;
-            m_down = true;
-            m_state.prevX = point.x;
-            m_state.prevY = clampToSingle(point.y);
-        }
-
-        Canvas& m_canvas;
-        GraphState& m_state;
-        FunctionFamily m_family;
-        FunctionParams m_params;
-        double m_k;
-        double m_o;
-        Colour m_colour;
-        PointT m_previous;
-        bool m_down = false;
-    };
-
-    /// One loop over the whole interval.
-    void drawWholeInterval(CurvePen& pen, double xMin, double xMax, double step)
+    /// Draws the curve over [xMin, xMax] through the samples of the grid of `step` and the closing sample
+    /// at xMax, so the curve ends exactly on the upper end whatever the step. A breakpoint in the interval
+    /// (an end included) is always sampled: where the function is defined there the curve runs through it
+    /// without a break; where it is not, it is a pole, which each side approaches until the curve has left
+    /// the canvas, and no line joins the two sides.
+    void drawInterval(CurveTracer& pen, double xMin, double xMax, double step, double breakpoint)
     {
-        const SampleGrid grid(xMin, xMax, step);
-        for (std::size_t i = 0; i < grid.size(); ++i) {
-            if (i == 0)
-                pen.start(grid[i], kAllClamps);
-            else
-                pen.extend(grid[i], kAllClamps);
+        if (!(xMin <= breakpoint && breakpoint <= xMax)) {
+            const SampleGrid grid(xMin, xMax, step);
+            for (std::size_t i = 0; i < grid.size(); ++i)
+                pen.lineTo(grid[i]);
+            pen.lineTo(xMax);
+            return;
         }
+        const SampleGrid left(xMin, breakpoint, step);
+        for (std::size_t i = 0; i < left.size() && left[i] < breakpoint; ++i)
+            pen.lineTo(left[i]);
+        bool fromPole = !pen.isDefinedAt(breakpoint);
+        if (fromPole)
+            pen.runIntoPole(breakpoint);
+        else
+            pen.lineTo(breakpoint);
+        const auto next = [&](double x) {
+            if (fromPole)
+                pen.startFromPole(breakpoint, x);
+            else
+                pen.lineTo(x);
+            fromPole = false;
+        };
+        const SampleGrid right(breakpoint, xMax, step);
+        for (std::size_t i = 1; i < right.size(); ++i)
+            next(right[i]);
+        next(xMax);
     }
 
-    /// Power functions across 0: the negative part, then a new polyline from just right of 0, leaving a
-    /// gap where x^A is undefined or changes its form.
-    void drawPowerAcrossZero(CurvePen& pen, double xMin, double xMax, double step)
+    /// The one point where a family's curve may break, turn or bend the other way: x = 0 for the power
+    /// family, the vertex of the parabola, the pole of the linear-fractional family; NaN for the others,
+    /// which run one way and bend one way everywhere.
+    double breakpointOf(FunctionFamily family, const FunctionParams& params)
     {
-        const SampleGrid left(xMin, 0, step);
-        bool first = true;
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            const double x = left[i];
-            if (x >= 0)
-                continue;
-            if (first)
-                pen.start(x, kAllClamps);
-            else
-                pen.extend(x, kAllClamps);
-            first = false;
+        switch (family) {
+        case FunctionFamily::Power:
+            return 0;
+        case FunctionFamily::Quadratic:
+            return -static_cast<double>(params.b) / (2 * static_cast<double>(params.a));
+        case FunctionFamily::LinearFractional:
+            if (params.c != 0)
+                return fractionalPoleX(params);
+            break;
+        default:
+            break;
         }
-        const SampleGrid right(kPoleOffset, xMax, step);
-        for (std::size_t i = 0; i < right.size(); ++i) {
-            // The first point keeps its true height so the branch leaves the canvas in its own direction.
-            if (i == 0)
-                pen.start(right[i], kNoClamps);
-            else
-                pen.extend(right[i], kTwipClamps);
-        }
-    }
-
-    /// Logarithm and root: only x > 0 is drawn, starting from just right of 0 (or of xMin).
-    void drawFromZero(CurvePen& pen, double xMin, double xMax, double step)
-    {
-        const double start = xMin > 0 ? xMin : 0;
-        const SampleGrid grid(start, xMax, step / kZeroStartStepDivisor);
-        for (std::size_t i = 0; i < grid.size(); ++i) {
-            if (i == 0)
-                pen.start(start + kZeroStartOffset, kNoClamps);
-            const double x = grid[i];
-            if (x > 0)
-                pen.extend(x, kTwipClamps);
-        }
+        return std::numeric_limits<double>::quiet_NaN();
     }
 
     /// The dashed asymptotes of the linear-fractional family and the cross at their intersection. The
@@ -233,28 +152,6 @@ namespace {
         // redrawing it with every dash.
         canvas.line({ poleX - kCrossHalfArm, levelY }, { poleX + kCrossHalfArm, levelY }, kAsymptoteColour);
         canvas.line({ poleX, levelY - kCrossHalfArm }, { poleX, levelY + kCrossHalfArm }, kAsymptoteColour);
-    }
-
-    /// Linear-fractional functions across their pole x0: two branches that run steeply towards it.
-    void drawAcrossPole(CurvePen& pen, double xMin, double xMax, double step, double x0)
-    {
-        const SampleGrid left(xMin, x0 - kPoleOffset, step);
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            if (i == 0)
-                pen.start(left[i], kAllClamps);
-            else
-                pen.extend(left[i], kAllClamps);
-        }
-        // The branches end and begin at their true heights next to the pole, so they leave the canvas
-        // in their own directions.
-        pen.extend(x0 - kPoleOffset, kNoClamps);
-        const SampleGrid right(x0 + kPoleOffset, xMax, step);
-        for (std::size_t i = 0; i < right.size(); ++i) {
-            if (i == 0)
-                pen.start(right[i], kNoClamps);
-            else
-                pen.extend(right[i], kTwipClamps);
-        }
     }
 
     bool isQuadraticWithoutSquare(FunctionFamily family, const FunctionParams& params)
@@ -319,35 +216,22 @@ PlotResult DrawFunctionGraph(
         return result;
     }
 
-    CurvePen pen(canvas, state, family, params, unitTwips, origin, current[CurveColour]);
-    switch (family) {
-    case FunctionFamily::Power:
-        if (xMin < 0 && xMax >= 0 && params.a != 0)
-            drawPowerAcrossZero(pen, xMin, xMax, step);
-        else
-            drawWholeInterval(pen, xMin, xMax, step);
-        break;
-    case FunctionFamily::Logarithmic:
-    case FunctionFamily::Root:
-        drawFromZero(pen, xMin, xMax, step);
-        break;
-    case FunctionFamily::LinearFractional: {
-        const double x0 = params.c != 0 ? fractionalPoleX(params) : std::numeric_limits<double>::quiet_NaN();
-        if (xMin < x0 && x0 < xMax) {
-            if (request.showAsymptotes)
-                drawAsymptotes(canvas, unitTwips, origin, x0, fractionalAsymptoteY(params), current[BackgroundColour]);
-            drawAcrossPole(pen, xMin, xMax, step, x0);
-        } else {
-            drawWholeInterval(pen, xMin, xMax, step);
-        }
-        break;
+    const CurvePlacement placement { unitTwips, origin,
+        request.fast ? kChordTolerance * kFastToleranceFactor : kChordTolerance };
+    CurveTracer pen(canvas, state, family, params, placement, current[CurveColour]);
+    if (family == FunctionFamily::LinearFractional && request.showAsymptotes && params.c != 0) {
+        const double x0 = fractionalPoleX(params);
+        if (xMin < x0 && x0 < xMax)
+            drawAsymptotes(canvas, unitTwips, origin, x0, fractionalAsymptoteY(params), current[BackgroundColour]);
     }
-    default:
-        drawWholeInterval(pen, xMin, xMax, step);
-        break;
+    if (family == FunctionFamily::Logarithmic || family == FunctionFamily::Root) {
+        // Only x >= 0 is drawn, from 0 or from xMin.
+        const double start = std::max(xMin, 0.0);
+        drawInterval(
+            pen, start, xMax, step / kZeroStartStepDivisor, xMin <= 0 ? 0 : std::numeric_limits<double>::quiet_NaN());
+    } else {
+        drawInterval(pen, xMin, xMax, step, breakpointOf(family, params));
     }
-    // The curve always ends exactly on the upper end of the domain, whatever the step.
-    pen.extend(xMax, kTwipClamps);
 
     canvas.flush();
     return result;

@@ -21,7 +21,8 @@ struct PlotRequest {
     float xMin = -10;
     float xMax = 10;
     FunctionParams params;
-    /// Slider redraws: the step is made five times coarser.
+    /// Slider redraws: the step is made five times coarser and the curve may stray up to 1.6 pixels instead
+    /// of 0.4.
     bool fast = false;
     /// Analyse the properties on the restricted domain.
     bool ownDomain = false;
@@ -47,13 +48,18 @@ struct PlotResult {
 
 /// Upper bound of the samples of one sampling loop. The windows need a few hundred thousand at most (a
 /// wide restricted domain at level 1 and high quality); a request that would need more is sampled with
-/// a proportionally coarser step, so a drawing never takes unbounded time or memory.
+/// a proportionally coarser step, so a drawing never takes unbounded time or memory. The lines between
+/// samples are split where the curve bends, within a bound of their own.
 inline constexpr std::size_t kMaxSamplesPerLoop = 1'000'000;
 
 /// Redraws the whole canvas: the family's colours, the empty coordinate system, then the curve as
-/// polylines of samples. A sample that cannot be computed is skipped and the polyline restarts at
-/// the next good one; an interval whose ends are not finite, or whose lower end lies above the upper,
-/// draws no curve. Writes `state.unitTwips`, `prevX`, `prevY`, `halfCanvasX`, `halfCanvasY` and `current`.
+/// polylines of samples, split where the curve bends away from a line, so that every line stays within
+/// 0.4 of a pixel of the curve wherever the canvas shows it. A continuous curve is one polyline; towards a
+/// pole each branch runs off the canvas, and no line crosses the pole. A sample that cannot be computed
+/// is skipped and the polyline restarts at the next good one; an interval whose ends are not finite, or
+/// whose lower end lies above the upper, draws no curve. Far beyond the canvas (several canvas sides)
+/// lines run along the edge of that margin instead. Writes `state.unitTwips`, `prevX`, `prevY`,
+/// `halfCanvasX`, `halfCanvasY` and `current`.
 PlotResult DrawFunctionGraph(
     Canvas& canvas, GraphState& state, GraphColors& current, const FamilyColors& stored, const PlotRequest& request);
 

@@ -1,17 +1,16 @@
-// Every drawn curve lies on its function: each point of the curve the canvas recorded, mapped back from
-// twips to function units, must be within half a screen pixel of y = f(x), for every family, on the
-// natural and on a restricted domain, at every scale level and quality. The formulas and the scales are
-// the test's own, written from the school formulas and the windows' units across the canvas, so a wrong
-// formula, a swapped parameter or a wrong scale moves points off the curve.
+// Every drawn curve follows its function: each curve line, wherever the canvas shows it, must lie within
+// half a screen pixel of y = f(x) (two pixels while a slider is dragged), for every family, on the natural
+// and on a restricted domain, at every scale level and quality; and no line crosses a pole. The formulas
+// and the scales are the test's own, written from the school formulas and the windows' units across the
+// canvas, so a wrong formula, a swapped parameter, a wrong scale or a chord that cuts a bend fails.
 
-#include "render/plot.h"
-
-#include "render/recording_canvas.h"
+#include "curve_check.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <span>
 #include <string>
@@ -21,24 +20,9 @@ namespace {
 
     using F = FunctionFamily;
 
-    /// The function window's canvas; the plot puts the origin in its middle.
+    /// The function window's canvas.
     constexpr double kCanvasSize = 7000;
-    constexpr double kOrigin = kCanvasSize / 2;
-    /// Half a pixel of a 96 dpi screen, 1440 twips an inch.
-    constexpr double kHalfPixel = 1440.0 / 96 / 2;
-    /// The plot pulls function values and canvas coordinates beyond this back to it, so a steep curve
-    /// leaves the canvas as a long line instead of overflowing the drawing surface.
-    constexpr double kClampLimit = 32000;
-
-    /// Curve, grid, axes, background and labels each in a colour of its own (none of them the teal of the
-    /// asymptotes), so the curve's lines are told from the rest of the picture by colour alone.
-    constexpr Colour kCurve = rgb(200, 0, 0);
-    constexpr ColourSet kColours { kCurve, rgb(0, 200, 0), rgb(0, 0, 200), rgb(250, 250, 250), rgb(1, 2, 3) };
-
-    struct Interval {
-        float min;
-        float max;
-    };
+    constexpr double kNoPole = std::numeric_limits<double>::quiet_NaN();
 
     struct CurveCase {
         const char* name;
@@ -47,6 +31,8 @@ namespace {
         /// The function written out with the parameters as numbers.
         double (*f)(double x);
         Interval restricted;
+        /// Where the function has a pole, if anywhere.
+        double pole = kNoPole;
     };
 
     void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
@@ -78,92 +64,48 @@ namespace {
         return kStandardLevels;
     }
 
-    /// Twips to function units and back. The plot keeps its scale in single precision and draws with
-    /// that value, so the inverse uses it too.
-    struct Mapping {
-        explicit Mapping(const Level& level)
-            : unitTwips(static_cast<float>(kCanvasSize / level.unitsAcross))
-        {
-        }
-        double xOf(PointT p) const { return (p.x - kOrigin) / unitTwips; }
-        double yOf(PointT p) const { return (kOrigin - p.y) / unitTwips; }
-        double twipsY(double y) const { return kOrigin - unitTwips * y; }
-
-        double unitTwips;
-    };
-
-    /// True when the plot pulled the point back to its limits: the canvas coordinate of its x, or its value
-    /// in function units or in twips, lay more than 32000 from the canvas's corner.
-    bool isPulledBack(PointT p, double y, const Mapping& map)
+    /// The first line of the curve that runs from one side of the pole to the other, if any.
+    testing::AssertionResult noLineCrossesPole(
+        const std::vector<RecordedLine>& lines, double pole, const CurveFrame& frame)
     {
-        return std::abs(p.x) >= kClampLimit || std::abs(y) > kClampLimit || std::abs(map.twipsY(y)) > kClampLimit;
-    }
-
-    /// Whether one recorded point lies on the curve. The plot pulls a point whose true place is beyond its
-    /// limits back to them on purpose, so that a steep curve leaves the canvas as a long line: such a point
-    /// is only required to stay off the canvas on the side the curve leaves it. A point pulled back
-    /// sideways has lost its true x and lies far beside the canvas; nothing more is known about it.
-    testing::AssertionResult liesOnCurve(PointT p, const CurveCase& c, const Mapping& map, Interval domain)
-    {
-        if (std::abs(p.x) >= kClampLimit)
-            return testing::AssertionSuccess();
-        const double x = map.xOf(p);
-        const double slack = kHalfPixel / map.unitTwips;
-        if (x < domain.min - slack || x > domain.max + slack)
-            return testing::AssertionFailure() << "point at x = " << x << " outside the domain";
-        const double y = c.f(x);
-        if (!std::isfinite(y))
-            return testing::AssertionFailure() << "point at x = " << x << ", where f is not defined";
-        const double trueY = map.twipsY(y);
-        if (isPulledBack(p, y, map)) {
-            if (trueY < 0 ? p.y < 0 : p.y > kCanvasSize)
-                return testing::AssertionSuccess();
-            return testing::AssertionFailure()
-                << "f(" << x << ") = " << y << " is off the canvas, but the point is drawn at y = " << map.yOf(p);
-        }
-        if (std::abs(p.y - trueY) <= kHalfPixel)
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "f(" << x << ") = " << y << ", drawn at y = " << map.yOf(p);
-    }
-
-    /// Draws the case over `domain` and checks every end of every curve line; returns how many points
-    /// were compared with f exactly (not pulled back), or -1 after reporting the first point off the curve.
-    int checkPlot(const CurveCase& c, const Level& level, int quality, Interval domain, bool restricted)
-    {
-        RecordingCanvas canvas(kCanvasSize, kCanvasSize);
-        GraphState state;
-        GraphColors current {};
-        FamilyColors stored;
-        stored.sets.fill(kColours);
-        PlotRequest request;
-        request.family = c.family;
-        request.params = c.params;
-        request.level = level.level;
-        request.quality = quality;
-        request.xMin = domain.min;
-        request.xMax = domain.max;
-        request.unitsAcross = levelsOf(c.family).front().unitsAcross;
-        request.ownDomain = restricted;
-        request.domain.ownDomainActive = restricted;
-        request.domain.min.value = domain.min;
-        request.domain.max = domain.max;
-        // The asymptotes add teal and background lines to the picture, which must not pass for the curve.
-        request.showAsymptotes = true;
-        DrawFunctionGraph(canvas, state, current, stored, request);
-
-        const Mapping map(level);
-        int exact = 0;
-        for (const RecordedLine& line : canvas.linesOfColour(kCurve)) {
-            for (const PointT p : { line.from, line.to }) {
-                const testing::AssertionResult onCurve = liesOnCurve(p, c, map, domain);
-                if (!onCurve) {
-                    ADD_FAILURE() << onCurve.message();
-                    return -1;
-                }
-                exact += isPulledBack(p, c.f(map.xOf(p)), map) ? 0 : 1;
+        const double poleX = frame.pointOf(pole, 0).x;
+        for (const RecordedLine& line : lines) {
+            if ((line.from.x - poleX) * (line.to.x - poleX) < 0) {
+                return testing::AssertionFailure() << "a line from x = " << frame.xOf(line.from)
+                                                   << " to x = " << frame.xOf(line.to) << " crosses the pole";
             }
         }
-        return exact;
+        return testing::AssertionSuccess();
+    }
+
+    /// Draws the case over `domain` and checks its curve lines; returns how many points of them the canvas
+    /// shows, or -1 after reporting the first fault.
+    int checkPlot(const CurveCase& c, const Level& level, int quality, bool fast, Interval domain, bool restricted)
+    {
+        PlotRequest request = curveRequest(
+            c.family, c.params, { level.level, quality, fast }, domain, levelsOf(c.family).front().unitsAcross);
+        request.ownDomain = restricted;
+        request.domain.ownDomainActive = restricted;
+        request.domain.min.value = request.xMin;
+        request.domain.max = request.xMax;
+        // The asymptotes add teal and background lines to the picture, which must not pass for the curve.
+        request.showAsymptotes = true;
+        const RecordingCanvas canvas = drawOnCanvas(request, kCanvasSize);
+
+        const CurveFrame frame(kCanvasSize, level.unitsAcross);
+        const std::vector<RecordedLine> lines = canvas.linesOfColour(kCurveColour);
+        int shown = 0;
+        const testing::AssertionResult follows = linesFollowCurve(
+            lines, TrueCurve { c.f, domain, c.pole }, frame, fast ? kFastTolerance : kHalfPixel, shown);
+        const testing::AssertionResult apart
+            = std::isnan(c.pole) ? testing::AssertionSuccess() : noLineCrossesPole(lines, c.pole, frame);
+        for (const testing::AssertionResult& result : { follows, apart }) {
+            if (!result) {
+                ADD_FAILURE() << result.message();
+                return -1;
+            }
+        }
+        return shown;
     }
 
     class PlotInvariantTest : public testing::TestWithParam<CurveCase> {
@@ -174,20 +116,23 @@ namespace {
             for (const Level& level : levelsOf(c.family)) {
                 const Interval domain = restricted ? c.restricted : Interval { -level.naturalEnd, level.naturalEnd };
                 for (int quality = 1; quality <= 3; ++quality) {
-                    SCOPED_TRACE("level " + std::to_string(level.level) + ", quality " + std::to_string(quality));
-                    const int exact = checkPlot(c, level, quality, domain, restricted);
-                    // A curve that vanished, or left the canvas everywhere, would pass the check vacuously.
-                    if (exact >= 0) {
-                        EXPECT_GE(exact, 2);
+                    for (const bool fast : { false, true }) {
+                        SCOPED_TRACE("level " + std::to_string(level.level) + ", quality " + std::to_string(quality)
+                            + (fast ? ", fast" : ""));
+                        const int shown = checkPlot(c, level, quality, fast, domain, restricted);
+                        // A curve that vanished, or left the canvas everywhere, would pass the check vacuously.
+                        if (shown >= 0) {
+                            EXPECT_GE(shown, 2);
+                        }
                     }
                 }
             }
         }
     };
 
-    TEST_P(PlotInvariantTest, NaturalDomainLiesOnTheCurve) { checkEveryLevelAndQuality(false); }
+    TEST_P(PlotInvariantTest, NaturalDomainFollowsTheCurve) { checkEveryLevelAndQuality(false); }
 
-    TEST_P(PlotInvariantTest, RestrictedDomainLiesOnTheCurve) { checkEveryLevelAndQuality(true); }
+    TEST_P(PlotInvariantTest, RestrictedDomainFollowsTheCurve) { checkEveryLevelAndQuality(true); }
 
     INSTANTIATE_TEST_SUITE_P(Families, PlotInvariantTest,
         testing::Values(CurveCase { "LinearRising", F::Linear, { 1.5f, -4, 0, 0 }, [](double x) { return 1.5 * x - 4; },
@@ -199,9 +144,10 @@ namespace {
             CurveCase { "QuadraticDownward", F::Quadratic, { -2, 5, -3, 0 },
                 [](double x) { return -2 * x * x + 5 * x - 3; }, { -1, 4 } },
             CurveCase { "PowerCube", F::Power, { 3, 0, 0, 0 }, [](double x) { return x * x * x; }, { -1.5f, 2 } },
-            CurveCase { "PowerReciprocal", F::Power, { -1, 0, 0, 0 }, [](double x) { return 1 / x; }, { 0.5f, 4 } },
-            CurveCase {
-                "PowerInverseSquare", F::Power, { -2, 0, 0, 0 }, [](double x) { return 1 / (x * x); }, { -3, -0.5f } },
+            CurveCase { "PowerSquare", F::Power, { 2, 0, 0, 0 }, [](double x) { return x * x; }, { -1.5f, 1.75f } },
+            CurveCase { "PowerReciprocal", F::Power, { -1, 0, 0, 0 }, [](double x) { return 1 / x; }, { 0.5f, 4 }, 0 },
+            CurveCase { "PowerInverseSquare", F::Power, { -2, 0, 0, 0 }, [](double x) { return 1 / (x * x); },
+                { -3, -0.5f }, 0 },
             CurveCase {
                 "PowerSquareRoot", F::Power, { 0.5f, 0, 0, 0 }, [](double x) { return std::sqrt(x); }, { 0.25f, 9 } },
             CurveCase { "PowerTwoAndAHalf", F::Power, { 2.5f, 0, 0, 0 }, [](double x) { return x * x * std::sqrt(x); },
@@ -216,14 +162,15 @@ namespace {
                 [](double x) { return -std::log2(x) / 2; }, { 0.5f, 6 } },
             CurveCase { "RootSquare", F::Root, { 2, 0, 0, 0 }, [](double x) { return std::sqrt(x); }, { 1, 9 } },
             CurveCase { "RootCube", F::Root, { 3, 0, 0, 0 }, [](double x) { return std::cbrt(x); }, { 0.5f, 8 } },
+            CurveCase { "RootTenth", F::Root, { 10, 0, 0, 0 }, [](double x) { return std::pow(x, 0.1); }, { 0, 3 } },
             CurveCase { "RootNegativeIndex", F::Root, { -2, 0, 0, 0 }, [](double x) { return 1 / std::sqrt(x); },
                 { 0.25f, 4 } },
             // The pole at x = -0.25 lies in both domains.
             CurveCase { "LinearFractionalAcrossPole", F::LinearFractional, { 1.5f, -3, 2, 0.5f },
-                [](double x) { return (1.5 * x - 3) / (2 * x + 0.5); }, { -3, 4 } },
+                [](double x) { return (1.5 * x - 3) / (2 * x + 0.5); }, { -3, 4 }, -0.25 },
             // The pole at x = 5/6 lies only in the natural domain.
             CurveCase { "LinearFractionalOneBranch", F::LinearFractional, { -1, 4, -3, 2.5f },
-                [](double x) { return (4 - x) / (2.5 - 3 * x); }, { 1.5f, 6 } }),
+                [](double x) { return (4 - x) / (2.5 - 3 * x); }, { 1.5f, 6 }, 2.5 / 3 }),
         [](const testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.name); });
 
 } // namespace

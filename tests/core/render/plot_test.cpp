@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -121,7 +122,8 @@ namespace {
                 "LinearLevel4", F::Linear, { 1, 0, 0, 0 }, -10000, 10000, 4, 1, false, 201, 1, -10000, 10000 },
             SamplingCase { "LinearLevel6LikeLevel4", F::Linear, { 1, 0, 0, 0 }, -10000, 10000, 6, 1, false, 201, 1,
                 -10000, 10000 },
-            SamplingCase { "QuadraticLevel2", F::Quadratic, { 1, 0, 0, 0 }, -100, 100, 2, 1, false, 201, 1, -100, 100 },
+            // The lines on either side of the vertex stray 0.25 units (8.75 twips) from the curve: each is split.
+            SamplingCase { "QuadraticLevel2", F::Quadratic, { 1, 0, 0, 0 }, -100, 100, 2, 1, false, 203, 1, -100, 100 },
             SamplingCase { "QuadraticQuality3", F::Quadratic, { 1, 0, 0, 0 }, -10, 10, 1, 3, false, 1201, 1, -10, 10 },
             SamplingCase { "ExponentialLevel1", F::Exponential, { 2, 0, 0, 0 }, -2, 2, 1, 1, false, 201, 1, -2, 2 },
             // Quality 2 halves the step of the fine-scale families: 0.02 becomes 0.01.
@@ -129,27 +131,29 @@ namespace {
             SamplingCase {
                 "ExponentialQuality3Fast", F::Exponential, { 2, 0, 0, 0 }, -2, 2, 1, 3, true, 161, 1, -2, 2 },
             SamplingCase { "PowerFromZero", F::Power, { 2, 0, 0, 0 }, 0, 10, 1, 1, false, 501, 1, 0, 10 },
-            // -10..-0.02 (499 lines), then 1e-4..9.9801 (499 lines) and the closing line to 10.
-            SamplingCase { "PowerAcrossZero", F::Power, { 2, 0, 0, 0 }, -10, 10, 1, 1, false, 999, 2, -10, 10 },
+            // -10..-0.02 (499 lines), 0 (1 line), 0.02..10 (500 lines) and the closing line: one polyline.
+            SamplingCase { "PowerAcrossZero", F::Power, { 2, 0, 0, 0 }, -10, 10, 1, 1, false, 1001, 1, -10, 10 },
             SamplingCase { "PowerZeroExponent", F::Power, { 0, 0, 0, 0 }, -10, 10, 1, 1, false, 1001, 1, -10, 10 },
             SamplingCase { "PowerNegativeDomain", F::Power, { 3, 0, 0, 0 }, -10, -1, 1, 1, false, 451, 1, -10, -1 },
-            // x^0.5 is not defined left of 0: only the right branch.
+            // x^0.5 is not defined left of 0: only the right branch, from the origin; its first line, along the
+            // vertical tangent, is split into three.
             SamplingCase {
-                "PowerSquareRootSkipsNegatives", F::Power, { 0.5f, 0, 0, 0 }, -10, 10, 1, 1, false, 500, 1, 1e-4, 10 },
-            // Step 0.004 from 0: x = 0 only sets the start just right of 0.
+                "PowerSquareRootSkipsNegatives", F::Power, { 0.5f, 0, 0, 0 }, -10, 10, 1, 1, false, 503, 1, 0, 10 },
+            // Step 0.004 from the pole at 0: the first sample right of it, 0.004, already lies below the canvas.
             SamplingCase {
-                "LogarithmFromZero", F::Logarithmic, { 2, 0, 0, 0 }, -10, 10, 1, 1, false, 2501, 1, 1e-7, 10 },
-            // From xMin + 1e-7 back to xMin, then on: 751 samples and the closing one.
-            SamplingCase {
-                "LogarithmRestricted", F::Logarithmic, { 2, 0, 0, 0 }, 1, 4, 1, 1, false, 752, 1, 1 + 1e-7, 4 },
-            SamplingCase { "RootFromZero", F::Root, { 2, 0, 0, 0 }, -2, 2, 1, 1, false, 501, 1, 1e-7, 2 },
-            // -10..-0.1 and the sample at -1e-4 (100 lines); 1e-4..9.9001 and the closing line (100 lines).
-            SamplingCase { "LinearFractionalAcrossPole", F::LinearFractional, { 0, 1, 1, 0 }, -10, 10, 1, 1, false, 200,
+                "LogarithmFromZero", F::Logarithmic, { 2, 0, 0, 0 }, -10, 10, 1, 1, false, 2500, 1, 0.004, 10 },
+            // 751 samples from 1 to 4 and the closing one.
+            SamplingCase { "LogarithmRestricted", F::Logarithmic, { 2, 0, 0, 0 }, 1, 4, 1, 1, false, 751, 1, 1, 4 },
+            SamplingCase { "RootFromZero", F::Root, { 2, 0, 0, 0 }, -2, 2, 1, 1, false, 501, 1, 0, 2 },
+            // -10..-0.1 (99 lines) ends on the bottom edge, 0.1..9.9 (99 lines) starts on the top edge; the closing
+            // line. The two lines on each side next to the pole bend too much to stay unsplit.
+            SamplingCase { "LinearFractionalAcrossPole", F::LinearFractional, { 0, 1, 1, 0 }, -10, 10, 1, 1, false, 203,
                 2, -10, 10 },
             SamplingCase {
                 "LinearFractionalOneSide", F::LinearFractional, { 0, 1, 1, 0 }, 1, 10, 1, 1, false, 91, 1, 1, 10 },
-            // The pole on the lower end: x = 0 cannot be computed, so the curve starts at the next sample.
-            SamplingCase { "LinearFractionalPoleAtEnd", F::LinearFractional, { 0, 1, 1, 0 }, 0, 10, 1, 1, false, 100, 1,
+            // The pole on the lower end: the curve starts at the next sample, 0.1, which lies on the top edge; the
+            // two lines after it are split.
+            SamplingCase { "LinearFractionalPoleAtEnd", F::LinearFractional, { 0, 1, 1, 0 }, 0, 10, 1, 1, false, 102, 1,
                 0.1, 10 }),
         [](const auto& info) { return std::string(info.param.name); });
 
@@ -196,31 +200,54 @@ namespace {
         EXPECT_EQ(window.curveLines(), 667u);
     }
 
-    TEST(Plot, PowerAcrossZeroLeavesAGapAtTheOrigin)
+    TEST(Plot, PowerAcrossZeroRunsThroughTheOrigin)
     {
         Window window;
         window.draw(request(F::Power, { 2, 0, 0, 0 }, -10, 10));
         const auto curve = window.curve();
-        ASSERT_EQ(curve.size(), 2u);
-        EXPECT_NEAR(window.xOf(curve[0].points.back()), -0.02, 1e-9);
-        EXPECT_NEAR(window.xOf(curve[1].points.front()), 1e-4, 1e-9);
-        for (const PointT& p : curve[0].points)
-            ASSERT_LT(window.xOf(p), 0);
-        for (const PointT& p : curve[1].points)
-            ASSERT_GT(window.xOf(p), 0);
+        ASSERT_EQ(curve.size(), 1u);
+        // x = 0 is always a sample: the curve passes exactly through the origin.
+        const auto& points = curve.front().points;
+        EXPECT_NE(std::find(points.begin(), points.end(), PointT { kOrigin, kOrigin }), points.end());
     }
 
-    TEST(Plot, NegativePowerStartsTheRightBranchAtTheCanvasLimit)
+    struct PoleCase {
+        const char* name;
+        F family;
+        FunctionParams params;
+        int level;
+        /// Where the branches left and right of the pole at 0 end: the first points off the canvas.
+        double leftEnd;
+        double rightStart;
+    };
+
+    class PoleTest : public testing::TestWithParam<PoleCase> { };
+
+    TEST_P(PoleTest, BranchesEndWhereTheyLeaveTheCanvasNextToThePole)
     {
+        const PoleCase& c = GetParam();
         Window window;
-        window.draw(request(F::Power, { -1, 0, 0, 0 }, -10, 10));
+        PlotRequest r = request(c.family, c.params, -10, 10, c.level);
+        window.draw(r);
         const auto curve = window.curve();
         ASSERT_EQ(curve.size(), 2u);
-        // 1 / 1e-4 is far above the canvas: the branch starts at the clamp limit of 32000 twips.
-        EXPECT_EQ(curve[1].points.front().y, -32000);
-        EXPECT_NEAR(window.xOf(curve[1].points.front()), 1e-4, 1e-9);
+        const PointT leftEnd = curve[0].points.back();
+        const PointT rightStart = curve[1].points.front();
+        EXPECT_NEAR(window.xOf(leftEnd), c.leftEnd, 1e-9);
+        EXPECT_NEAR(window.xOf(rightStart), c.rightStart, 1e-9);
+        EXPECT_GE(leftEnd.y, kSize);
+        EXPECT_LE(rightStart.y, 0);
         EXPECT_TRUE(allFinite(window.canvas.lines()));
     }
+
+    INSTANTIATE_TEST_SUITE_P(Cases, PoleTest,
+        testing::Values(
+            // y = 1/x, 350 twips a unit: the samples at -0.1 and 0.1 lie on the bottom and top edges.
+            PoleCase { "LinearFractionalOnTheEdge", F::LinearFractional, { 0, 1, 1, 0 }, 1, -0.1, 0.1 },
+            // y = x^-1, 350 twips a unit, step 0.2: the samples at -0.2 and 0.2 lie inside, halfway to the pole
+            // the curve is on the edges.
+            PoleCase { "PowerHalfAStepCloser", F::Power, { -1, 0, 0, 0 }, 3, -0.1, 0.1 }),
+        [](const auto& info) { return std::string(info.param.name); });
 
     TEST(Plot, LogarithmEntersFromBelowRightOfTheAxisAndRises)
     {
@@ -229,27 +256,12 @@ namespace {
         const auto curve = window.curve();
         ASSERT_FALSE(curve.empty());
         const auto& points = curve.front().points;
-        EXPECT_EQ(points.front().y, 32000);
+        EXPECT_GE(points.front().y, kSize);
         EXPECT_GT(points.front().x, kOrigin);
         for (std::size_t i = 1; i < points.size(); ++i) {
             ASSERT_GT(window.xOf(points[i]), 0);
             ASSERT_LE(points[i].y, points[i - 1].y);
         }
-    }
-
-    TEST(Plot, LinearFractionalBranchesRunSteeplyTowardsThePole)
-    {
-        Window window;
-        window.draw(request(F::LinearFractional, { 0, 1, 1, 0 }, -10, 10));
-        const auto curve = window.curve();
-        ASSERT_EQ(curve.size(), 2u);
-        // The left branch ends at x0 - 1e-4 at its true height, y = -10000, far below the canvas.
-        const PointT leftEnd = curve[0].points.back();
-        EXPECT_NEAR(window.xOf(leftEnd), -1e-4, 1e-9);
-        EXPECT_NEAR(window.yOf(leftEnd), -10000, 1e-6);
-        // The right branch begins at x0 + 1e-4, pulled back to the canvas limit.
-        EXPECT_NEAR(window.xOf(curve[1].points.front()), 1e-4, 1e-9);
-        EXPECT_EQ(curve[1].points.front().y, -32000);
     }
 
     struct AsymptoteCase {
@@ -356,22 +368,31 @@ namespace {
         EXPECT_TRUE(allFinite(window.canvas.lines()));
     }
 
-    TEST(Plot, LoopSamplesAreClampedInFunctionUnitsTheClosingSampleOnlyInTwips)
+    TEST(Plot, FarPointsArePulledInOffTheCanvasKeepingTheirAbscissaWhereTheyCan)
     {
+        // Within a few canvas sides of the canvas, whatever the function's values.
+        const auto withinReach
+            = [](PointT p) { return std::abs(p.x - kOrigin) <= 10 * kSize && std::abs(p.y - kOrigin) <= 10 * kSize; };
         Window window;
-        // Level 4: k = 0.35, so 32000 units are 11200 twips, well inside the twip limit.
+        // Level 4: k = 0.35, so y = 1e8 at the ends lies 3.5e7 twips above the canvas.
         window.draw(request(F::Quadratic, { 1, 0, 0, 0 }, -10000, 10000, 4));
-        auto points = window.curve().front().points;
-        // y = 1e8 is pulled back to 32000 units at the loop's samples ...
-        EXPECT_NEAR(points.front().y, kOrigin - 0.35 * 32000, 1e-3);
-        EXPECT_NEAR(points[points.size() - 2].y, kOrigin - 0.35 * 32000, 1e-3);
-        // ... but the closing sample keeps its value and is pulled back only to the canvas limit.
-        EXPECT_EQ(points.back().y, -32000);
+        auto curve = window.curve();
+        ASSERT_EQ(curve.size(), 1u);
+        auto points = curve.front().points;
+        EXPECT_TRUE(std::all_of(points.begin(), points.end(), withinReach));
+        EXPECT_EQ(window.xOf(points.front()), -10000);
+        EXPECT_EQ(window.xOf(points.back()), 10000);
+        EXPECT_LT(points.front().y, 0);
+        EXPECT_LT(points.back().y, 0);
 
+        // x = ±100000 lies 35000 twips beside the canvas.
         window.draw(request(F::Linear, { 0, 0, 0, 0 }, -100000, 100000, 4));
-        points = window.curve().front().points;
-        EXPECT_NEAR(points.front().x, kOrigin - 0.35 * 32000, 1e-3);
-        EXPECT_EQ(points.back().x, 32000);
+        curve = window.curve();
+        ASSERT_EQ(curve.size(), 1u);
+        points = curve.front().points;
+        EXPECT_TRUE(std::all_of(points.begin(), points.end(), withinReach));
+        EXPECT_LT(points.front().x, 0);
+        EXPECT_GT(points.back().x, kSize);
     }
 
     TEST(Plot, QuadraticWithoutSquareIsRefusedOverTheEmptyCoordinateSystem)
