@@ -260,119 +260,146 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    /// The texts of an upward or downward parabola on a restricted domain <d1 ; d2>, in one of two scopes:
+    /// the full texts of the window's panel, or the short form of the properties tab.
+    class RestrictedQuadraticWriter {
+    public:
+        RestrictedQuadraticWriter(
+            const FunctionParams& p, const QuadraticDomain& domain, QuadraticTexts scope, Sign sign, SlotWriter& out)
+            : m_p(p)
+            , m_domain(domain)
+            , m_full(scope == QuadraticTexts::Full)
+            , m_upward(sign == Sign::Positive)
+            , m_out(out)
+            , m_vertex(quadraticVertex(p))
+            , m_vertexText(vertexPoint(m_vertex))
+            , m_y1(quadraticAt(p, domain.x1))
+            , m_y2(quadraticAt(p, domain.x2))
+            , m_wholeDomain(interval(domain.d1Text, domain.d2Text))
+        {
+            const float fd1 = quadraticAt(p, domain.d1);
+            const float fd2 = quadraticAt(p, domain.d2);
+            // On equal values lo is f(D1) and hi is f(D2); with a value missing neither is known.
+            const bool missing = std::isnan(fd1) || std::isnan(fd2);
+            m_loText = single(missing ? static_cast<float>(kNaN) : std::min(fd1, fd2));
+            m_hiText = single(missing ? static_cast<float>(kNaN) : (fd1 <= fd2 ? fd2 : fd1));
+        }
+
+        void write()
+        {
+            if (m_full)
+                m_out.text(PropertyText::Summary, texts::kFunctionBoundedBothWays);
+            m_out.text(PropertyText::Domain, m_wholeDomain);
+            m_out.text(PropertyText::DomainInterval, m_wholeDomain);
+
+            // The ends are placed against the vertex abscissa in single precision, the precision the upper end
+            // is kept in, so an end typed on the vertex (-0,6 for -6/10, 1,3 for 13/10) is on it and not a hair
+            // away.
+            const float e1 = toSingle(m_domain.d1);
+            const float e2 = toSingle(m_domain.d2);
+            const Position position = positionOf(e1, e2, m_vertex.x);
+            if (position == Position::ContainsVertex)
+                aroundVertex(e1 == m_vertex.x, e2 == m_vertex.x);
+            else if (position != Position::Unknown)
+                besideVertex((position == Position::RightOfVertex) == m_upward);
+        }
+
+    private:
+        void aroundVertex(bool startsOnVertex, bool endsOnVertex)
+        {
+            writePoint(PropertyText::Vertex, m_vertexText);
+            // The properties tab's short form shows the turning point of the monotonicity as a whole number.
+            const Piece xvText = rounded(m_vertex.x, m_full ? 3 : 0);
+            const Piece yvText = rounded(m_vertex.y, 3);
+            // A side of the vertex that shrinks to the vertex itself is no interval; the other side is then
+            // the whole domain.
+            const Piece none(std::string(texts::kIsNot));
+            const Piece leftSide
+                = startsOnVertex ? none : (endsOnVertex ? m_wholeDomain : interval(m_domain.d1Text, xvText));
+            const Piece rightSide
+                = endsOnVertex ? none : (startsOnVertex ? m_wholeDomain : interval(xvText, m_domain.d2Text));
+            m_out.text(PropertyText::Increasing, m_upward ? rightSide : leftSide);
+            m_out.text(PropertyText::Decreasing, m_upward ? leftSide : rightSide);
+            if (m_upward) {
+                writeRange(yvText, m_hiText);
+                writePoint(PropertyText::Minimum, m_vertexText);
+                writePoint(PropertyText::Maximum, endPoint(true));
+            } else {
+                writeRange(m_loText, yvText);
+                writePoint(PropertyText::Minimum, endPoint(false));
+                writePoint(PropertyText::Maximum, m_vertexText);
+            }
+        }
+
+        /// Right of the vertex an upward parabola rises and a downward one falls; left of it the other way round.
+        void besideVertex(bool rising)
+        {
+            writePoint(PropertyText::Vertex, Piece(std::string(texts::kHasNone)));
+            writeRange(m_loText, m_hiText);
+            m_out.text(PropertyText::Increasing, rising ? m_wholeDomain : Piece(std::string(texts::kIsNot)));
+            m_out.text(PropertyText::Decreasing, rising ? Piece(std::string(texts::kIsNot)) : m_wholeDomain);
+            const Piece& lowEnd = rising ? m_domain.d1Text : m_domain.d2Text;
+            const Piece& highEnd = rising ? m_domain.d2Text : m_domain.d1Text;
+            writePoint(PropertyText::Minimum, point(lowEnd, m_loText));
+            writePoint(PropertyText::Maximum, point(highEnd, m_hiText));
+        }
+
+        void writeRange(const Piece& low, const Piece& high)
+        {
+            m_out.text(PropertyText::Range, interval(low, high));
+            m_out.text(PropertyText::RangeInterval, interval(low, high));
+            if (m_full)
+                m_out.text(PropertyText::IntervalBarLow, low);
+            m_out.text(PropertyText::IntervalBarHigh, high);
+        }
+
+        /// Extreme points and the vertex belong to the full texts only.
+        void writePoint(PropertyText slot, const Piece& value)
+        {
+            if (m_full)
+                m_out.text(slot, value);
+        }
+
+        /// The domain end with the larger (or smaller) value; both ends when they lie symmetric about the
+        /// vertex, where the parabola takes equal values. Nothing when a value is missing, since then
+        /// neither end is known to win.
+        Piece endPoint(bool larger) const
+        {
+            if (std::isnan(m_y1) || std::isnan(m_y2))
+                return std::nullopt;
+            const Piece lower = point(single(m_domain.x1), single(m_y1));
+            const Piece upper = point(single(m_domain.x2), single(m_y2));
+            if (symmetricAboutVertex(m_p, m_domain.d1, m_domain.d2))
+                return join(lower, ", ", upper);
+            const bool lowerEndWins = larger ? m_y1 > m_y2 : m_y1 < m_y2;
+            return lowerEndWins ? lower : upper;
+        }
+
+        const FunctionParams& m_p;
+        const QuadraticDomain& m_domain;
+        bool m_full;
+        bool m_upward;
+        SlotWriter& m_out;
+        Vertex m_vertex;
+        Piece m_vertexText;
+        float m_y1;
+        float m_y2;
+        Piece m_wholeDomain;
+        Piece m_loText;
+        Piece m_hiText;
+    };
+
+} // namespace
+
 void writeRestrictedQuadratic(
     const FunctionParams& p, const QuadraticDomain& domain, QuadraticTexts scope, SlotWriter& out)
 {
     const Sign sign = signOf(p.a);
     if (sign != Sign::Positive && sign != Sign::Negative)
         return;
-    const bool full = scope == QuadraticTexts::Full;
-    const Vertex vertex = quadraticVertex(p);
-    const Piece vertexText = vertexPoint(vertex);
-    const double d1 = domain.d1;
-    const double d2 = domain.d2;
-    const float x1 = domain.x1;
-    const float x2 = domain.x2;
-
-    const float fd1 = quadraticAt(p, d1);
-    const float fd2 = quadraticAt(p, d2);
-    // On equal values lo is f(D1) and hi is f(D2); with a value missing neither is known.
-    float lo = fd1 <= fd2 ? fd1 : fd2;
-    float hi = fd1 <= fd2 ? fd2 : fd1;
-    if (std::isnan(fd1) || std::isnan(fd2))
-        lo = hi = static_cast<float>(kNaN);
-    const float y1 = quadraticAt(p, x1);
-    const float y2 = quadraticAt(p, x2);
-
-    const Piece& d1Text = domain.d1Text;
-    const Piece& d2Text = domain.d2Text;
-    const Piece loText = single(lo);
-    const Piece hiText = single(hi);
-    // The properties tab's short form shows the turning point of the monotonicity as a whole number.
-    const Piece xvText = rounded(vertex.x, full ? 3 : 0);
-    const Piece yvText = rounded(vertex.y, 3);
-    const Piece wholeDomain = interval(d1Text, d2Text);
-
-    if (full)
-        out.text(PropertyText::Summary, texts::kFunctionBoundedBothWays);
-    out.text(PropertyText::Domain, wholeDomain);
-    out.text(PropertyText::DomainInterval, wholeDomain);
-
-    const auto writeRange = [&](const Piece& low, const Piece& high) {
-        out.text(PropertyText::Range, interval(low, high));
-        out.text(PropertyText::RangeInterval, interval(low, high));
-        if (full)
-            out.text(PropertyText::IntervalBarLow, low);
-        out.text(PropertyText::IntervalBarHigh, high);
-    };
-    // Extreme points and the vertex belong to the full texts only.
-    const auto writePoint = [&](PropertyText slot, const Piece& value) {
-        if (full)
-            out.text(slot, value);
-    };
-    // The domain end with the larger (or smaller) value; both ends when they lie symmetric about the
-    // vertex, where the parabola takes equal values. Nothing when a value is missing, since then neither
-    // end is known to win.
-    const auto endPoint = [&](bool larger) -> Piece {
-        if (std::isnan(y1) || std::isnan(y2))
-            return std::nullopt;
-        const Piece lower = point(single(x1), single(y1));
-        const Piece upper = point(single(x2), single(y2));
-        if (symmetricAboutVertex(p, d1, d2))
-            return join(lower, ", ", upper);
-        const bool lowerEndWins = larger ? y1 > y2 : y1 < y2;
-        return lowerEndWins ? lower : upper;
-    };
-
-    // The ends are placed against the vertex abscissa in single precision, the precision the upper end is
-    // kept in, so an end typed on the vertex (-0,6 for -6/10, 1,3 for 13/10) is on it and not a hair away.
-    const float xv = vertex.x;
-    const float e1 = toSingle(d1);
-    const float e2 = toSingle(d2);
-    const Position position = positionOf(e1, e2, xv);
-    switch (position) {
-    case Position::ContainsVertex: {
-        writePoint(PropertyText::Vertex, vertexText);
-        // A side of the vertex that shrinks to the vertex itself is no interval; the other side is then
-        // the whole domain.
-        const Piece none(std::string(texts::kIsNot));
-        const Piece leftSide = e1 == xv ? none : (e2 == xv ? wholeDomain : interval(d1Text, xvText));
-        const Piece rightSide = e2 == xv ? none : (e1 == xv ? wholeDomain : interval(xvText, d2Text));
-        const bool upward = sign == Sign::Positive;
-        out.text(PropertyText::Increasing, upward ? rightSide : leftSide);
-        out.text(PropertyText::Decreasing, upward ? leftSide : rightSide);
-        if (upward) {
-            writeRange(yvText, hiText);
-            writePoint(PropertyText::Minimum, vertexText);
-            writePoint(PropertyText::Maximum, endPoint(true));
-        } else {
-            writeRange(loText, yvText);
-            writePoint(PropertyText::Minimum, endPoint(false));
-            writePoint(PropertyText::Maximum, vertexText);
-        }
-        break;
-    }
-    case Position::RightOfVertex:
-    case Position::LeftOfVertex:
-        writePoint(PropertyText::Vertex, Piece(std::string(texts::kHasNone)));
-        writeRange(loText, hiText);
-        // Right of the vertex an upward parabola rises and a downward one falls; left of it the
-        // other way round.
-        if ((position == Position::RightOfVertex) == (sign == Sign::Positive)) {
-            out.text(PropertyText::Increasing, wholeDomain);
-            out.text(PropertyText::Decreasing, texts::kIsNot);
-            writePoint(PropertyText::Minimum, point(d1Text, loText));
-            writePoint(PropertyText::Maximum, point(d2Text, hiText));
-        } else {
-            out.text(PropertyText::Increasing, texts::kIsNot);
-            out.text(PropertyText::Decreasing, wholeDomain);
-            writePoint(PropertyText::Minimum, point(d2Text, loText));
-            writePoint(PropertyText::Maximum, point(d1Text, hiText));
-        }
-        break;
-    case Position::Unknown:
-        break;
-    }
+    RestrictedQuadraticWriter(p, domain, scope, sign, out).write();
 }
 
 void analyseLinear(const PropertiesRequest& request, SlotWriter& out)
