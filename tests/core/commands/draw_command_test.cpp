@@ -126,6 +126,10 @@ namespace {
                 "Logaritmická funkce má definiční obor pouze (0,oo).", kDomain },
             RefusalCase {
                 "LogarithmDomainEndTooLarge", F::Logarithmic, "2", "", "", "", true, "1", "20", kTooLarge, kApp },
+            RefusalCase { "RootZeroIndex", F::Root, "0", "", "", "", false, "0", "10",
+                "Odmocnitel musí být přirozené číslo.", "Odmocninná funkce" },
+            RefusalCase { "RootNegativeIndex", F::Root, "-2", "", "", "", false, "0", "10",
+                "Odmocnitel musí být přirozené číslo.", "Odmocninná funkce" },
             RefusalCase { "RootIndexTooLarge", F::Root, "12", "", "", "", false, "0", "10", kTooLarge, kApp },
             RefusalCase { "RootNegativeMinimum", F::Root, "2", "", "", "", true, "-1", "5",
                 "Odmocninná funkce může mít definiční obor pouze", kDomain },
