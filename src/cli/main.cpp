@@ -3,10 +3,9 @@
 
 #include "cli/json_output.h"
 #include "cli/render_options.h"
-#include "model/domain_rules.h"
+#include "commands/draw_command.h"
 #include "model/family_table.h"
 #include "model/number_text.h"
-#include "model/parameter_rules.h"
 #include "output/picture_writer.h"
 #include "render/plot.h"
 #include "render/recording_canvas.h"
@@ -16,6 +15,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace plotvik;
@@ -48,12 +48,35 @@ std::string withNewlines(std::string text)
     return out;
 }
 
-PlotRequest requestFrom(const RenderOptions& options)
+/// The function window's parameters tab holding what the options say: the parameter boxes, and the
+/// restriction ticked with its ends or unticked with the family's design ends in its boxes.
+DrawInput drawInputFrom(const RenderOptions& options)
+{
+    DrawInput input;
+    input.family = options.family;
+    input.textA = options.textA;
+    input.textB = usesB(options.family) ? options.textB : std::string();
+    input.textC = usesC(options.family) ? options.textC : std::string();
+    input.textD = usesD(options.family) ? options.textD : std::string();
+    input.domain.ticked = options.ownDomain;
+    if (options.ownDomain) {
+        input.domain.minText = options.minText;
+        input.domain.maxText = options.maxText;
+    } else {
+        std::tie(input.domain.minText, input.domain.maxText) = designDomainEnds(options.family);
+    }
+    return input;
+}
+
+/// The plot of the draw command's parameters and domain at the level asked for. The window works out a
+/// level of its own, from which its open ends and its unrestricted domain take their range; here they
+/// take the range of --level, as after the window's zoom.
+PlotRequest requestFrom(const RenderOptions& options, const FunctionParams& params, const DomainState& planned)
 {
     PlotRequest request;
     request.family = options.family;
     request.level = options.level;
-    request.params = options.params;
+    request.params = params;
     request.fast = options.fast;
     request.quality = options.quality;
     request.showAsymptotes = options.asymptotes;
@@ -61,19 +84,12 @@ PlotRequest requestFrom(const RenderOptions& options)
 
     const DefaultDomain levelRange = nearestDefaultDomain(options.family, options.level);
     DomainState& domain = request.domain;
-    domain.ownDomainActive = options.ownDomain;
-    domain.openBelow = options.openBelow;
-    domain.openAbove = options.openAbove;
-    if (options.ownDomain) {
-        // An open end takes the level's range.
-        domain.min = options.openBelow ? DomainEnd { levelRange.min, formatSingle(levelRange.min) }
-                                       : DomainEnd { options.minValue, options.minShown };
-        domain.max = options.openAbove ? levelRange.max : options.maxValue;
-    } else {
+    domain = planned;
+    if (!domain.ownDomainActive || domain.openBelow)
         domain.min = DomainEnd { levelRange.min, formatSingle(levelRange.min) };
+    if (!domain.ownDomainActive || domain.openAbove)
         domain.max = levelRange.max;
-    }
-    request.ownDomain = options.ownDomain;
+    request.ownDomain = domain.ownDomainActive;
     request.xMin = static_cast<float>(domain.min.value);
     request.xMax = domain.max;
     return request;
@@ -113,14 +129,16 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quietQtMessages);
     QApplication application(argc, argv);
 
-    const PlotRequest request = requestFrom(options);
-    std::optional<Message> refusal = checkFamilyParameters(options.family, options.params);
-    if (!refusal && options.ownDomain)
-        refusal = checkRestrictedDomain(options.family, options.params, request.xMin, request.xMax);
-    if (refusal) {
+    // The window's draw command decides; a notice it would show before drawing (an interval that is none,
+    // drawn unrestricted in the window) refuses here, so that nothing is drawn on a domain not asked for.
+    // The box of a is never empty (--a is required), so a plan without a message draws.
+    const DrawPlan plan = planDraw(drawInputFrom(options));
+    const PlotRequest request = requestFrom(options, plan.params, plan.domain);
+    if (!plan.outcome.messages.empty()) {
+        const Message& refusal = plan.outcome.messages.front();
         if (options.json)
             std::cout << plotJson(request, PlotResult {}, refusal);
-        std::cerr << withNewlines(refusal->text) << "\n";
+        std::cerr << withNewlines(refusal.text) << "\n";
         return kExitRefused;
     }
 

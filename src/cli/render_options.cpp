@@ -54,15 +54,26 @@ namespace {
         return static_cast<float>(*value);
     }
 
-    std::optional<std::int16_t> wholeParameter(const std::string& option, const std::string& text, std::string& error)
+    /// A real parameter as its box shows the single-precision value.
+    std::optional<std::string> realParameter(const std::string& option, const std::string& text, std::string& error)
+    {
+        const auto value = singleParameter(option, text, error);
+        if (!value)
+            return std::nullopt;
+        return formatSingle(*value);
+    }
+
+    /// A whole-number parameter in the 16-bit range; the box keeps its decimals, which the window refuses.
+    std::optional<std::string> wholeParameter(const std::string& option, const std::string& text, std::string& error)
     {
         const auto value = number(option, text, error);
         if (!value)
             return std::nullopt;
-        const auto whole = toWholeParameter(*value);
-        if (!whole)
+        if (!toWholeParameter(*value)) {
             error = option + ": '" + text + "' is out of range (-32768 to 32767)";
-        return whole;
+            return std::nullopt;
+        }
+        return formatDouble(*value);
     }
 
     std::optional<FunctionFamily> familyArgument(const std::string& text, std::string& error)
@@ -134,17 +145,17 @@ namespace {
         return family.has_value();
     }
 
-    /// A parameter, read by `read` (a real or a whole number).
-    template <auto Parameter, auto read>
+    /// A parameter box's text, read by `read` (a real or a whole number).
+    template <std::string RenderOptions::*Box, auto read>
     bool takeParameter(Parsing& parsing, const std::string& option, const std::string& value)
     {
-        const auto v = read(option, value, parsing.error);
-        if (v)
-            parsing.options.params.*Parameter = *v;
-        return v.has_value();
+        const auto text = read(option, value, parsing.error);
+        if (text)
+            parsing.options.*Box = *text;
+        return text.has_value();
     }
 
-    /// The domain ends are read once the family is known: the linear family takes open ends.
+    /// The domain ends are read after the other options, once it is known that both are given.
     template <std::optional<std::string> Parsing::*End>
     bool takeDomainEnd(Parsing& parsing, const std::string&, const std::string& value)
     {
@@ -216,13 +227,15 @@ namespace {
             "  5 logarithmic        y = log_a x\n"
             "  6 root               y = a-th root of x\n"
             "  7 linear-fractional  y = (a*x + b) / (c*x + d)" },
-        OptionRow { "--a", "", kValue, takeParameter<&FunctionParams::a, singleParameter>, "--a, --d",
-            "parameters as real numbers; --b, --c whole numbers (rounded,\n"
-            "ties to even). A parameter the family does not use is ignored.\n"
+        OptionRow { "--a", "", kValue, takeParameter<&RenderOptions::textA, realParameter>, "--a --b --c --d",
+            "parameters, checked as the function window checks its\n"
+            "boxes: only the exponential and logarithmic base may have\n"
+            "decimals. A parameter not given is 0; one the family does\n"
+            "not use is ignored.\n"
             "Numbers take a decimal comma or a point: --a 0,5 or --a 0.5" },
-        OptionRow { "--b", "", kValue, takeParameter<&FunctionParams::b, wholeParameter>, "", "" },
-        OptionRow { "--c", "", kValue, takeParameter<&FunctionParams::c, wholeParameter>, "", "" },
-        OptionRow { "--d", "", kValue, takeParameter<&FunctionParams::d, singleParameter>, "", "" },
+        OptionRow { "--b", "", kValue, takeParameter<&RenderOptions::textB, wholeParameter>, "", "" },
+        OptionRow { "--c", "", kValue, takeParameter<&RenderOptions::textC, wholeParameter>, "", "" },
+        OptionRow { "--d", "", kValue, takeParameter<&RenderOptions::textD, realParameter>, "", "" },
         OptionRow { "--min", "", kValue, takeDomainEnd<&Parsing::minText>, "--min X --max Y",
             "restrict the domain to <X ; Y>; the lower end is shown as typed.\n"
             "The linear family takes --min=-n and --max=n as open ends." },
@@ -309,39 +322,31 @@ namespace {
         return parsing.error.empty();
     }
 
-    /// The restricted domain from --min and --max, now that the family is known.
+    /// A domain box's text: an open end as the box's filter writes it, or a number within the single range
+    /// as typed, without the blanks around it and with the comma the box makes of a full stop.
+    std::optional<std::string> domainBox(const std::string& option, const std::string& text, std::string& error)
+    {
+        if (isOpenEnd(text))
+            return lowerCase(text);
+        if (!singleParameter(option, text, error))
+            return std::nullopt;
+        const auto first = text.find_first_not_of(' ');
+        std::string box = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+        std::replace(box.begin(), box.end(), '.', ',');
+        return box;
+    }
+
+    /// The restricted domain from --min and --max. Which families take open ends, and on which side, the
+    /// window's draw command judges.
     bool takeDomain(Parsing& parsing)
     {
         RenderOptions& options = parsing.options;
-        const std::string& minText = *parsing.minText;
-        const std::string& maxText = *parsing.maxText;
-        const bool linear = options.family == FunctionFamily::Linear;
-        if (linear && isOpenEnd(minText)) {
-            if (minText[0] != '-') {
-                parsing.error = "--min: 'n' (plus infinity) cannot be the lower end";
-                return false;
-            }
-            options.openBelow = true;
-        } else {
-            const auto v = number("--min", minText, parsing.error);
-            if (!v)
-                return false;
-            options.minValue = *v;
-            options.minShown = minText;
-            std::replace(options.minShown.begin(), options.minShown.end(), '.', ',');
-        }
-        if (linear && isOpenEnd(maxText)) {
-            if (maxText[0] == '-') {
-                parsing.error = "--max: '-n' (minus infinity) cannot be the upper end";
-                return false;
-            }
-            options.openAbove = true;
-        } else {
-            const auto v = singleParameter("--max", maxText, parsing.error);
-            if (!v)
-                return false;
-            options.maxValue = *v;
-        }
+        const auto min = domainBox("--min", *parsing.minText, parsing.error);
+        const auto max = min ? domainBox("--max", *parsing.maxText, parsing.error) : std::nullopt;
+        if (!max)
+            return false;
+        options.minText = *min;
+        options.maxText = *max;
         options.ownDomain = true;
         return true;
     }

@@ -12,16 +12,18 @@ namespace plotvik::cli {
 /// The command line of plotvik-render, checked and converted.
 struct RenderOptions {
     FunctionFamily family = FunctionFamily::Linear;
-    FunctionParams params;
+    /// The parameter boxes a, b, c, d of the function window as they would hold the numbers given (the
+    /// decimal comma, decimals of b and c kept for the window's check to refuse); empty: not given.
+    std::string textA;
+    std::string textB;
+    std::string textC;
+    std::string textD;
     /// --min/--max given: the domain is restricted.
     bool ownDomain = false;
-    /// The lower end as typed (a full stop shown as the comma the domain boxes would have made of it).
-    std::string minShown;
-    double minValue = 0;
-    float maxValue = 0;
-    /// The linear family's open ends, typed as --min=-n / --max=n.
-    bool openBelow = false;
-    bool openAbove = false;
+    /// The domain boxes as typed, a full stop shown as the comma the boxes would have made of it; "n" and
+    /// "-n" are open ends, which only the linear window takes.
+    std::string minText;
+    std::string maxText;
     int level = 1;
     int quality = 1;
     double sizeTwips = 7000;

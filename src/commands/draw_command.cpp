@@ -159,8 +159,8 @@ namespace {
             return true;
         }
 
-        /// The exponential and logarithm bases, refused before the domain boxes are looked at.
-        bool checkBase()
+        /// The exponential and logarithm bases and the root's index, refused before the domain boxes are looked at.
+        bool checkFirstParameterRule()
         {
             const std::optional<double> a = value(WindowBox::ParameterA);
             if (!a)
@@ -187,9 +187,10 @@ namespace {
                     && checkZeroEnds();
             case FunctionFamily::Exponential:
             case FunctionFamily::Logarithmic:
-                return check(ParameterA, NumberKind::Decimal) && checkBase() && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Decimal) && checkFirstParameterRule() && checkDomainBoxes(false);
             case FunctionFamily::Root:
-                return check(ParameterA, NumberKind::Whole) && checkIndex() && checkDomainBoxes(false);
+                return check(ParameterA, NumberKind::Whole) && checkIndex() && checkFirstParameterRule()
+                    && checkDomainBoxes(false);
             case FunctionFamily::LinearFractional:
                 return check(ParameterA, NumberKind::Whole) && check(ParameterB, NumberKind::Whole)
                     && check(ParameterC, NumberKind::Whole) && check(ParameterD, NumberKind::Whole)

@@ -39,6 +39,12 @@ std::optional<Message> checkFamilyParameters(FunctionFamily family, const Functi
             return joined(
                 "Logaritmická funkce nemůže být vykreslena.", kBaseInterval, kApplicationTitle, MessageIcon::None);
         break;
+    case FunctionFamily::Root:
+        // The index says which root is taken: the second, the third, ...; 0 and below take none.
+        if (!(p.a > 0))
+            return Message { "Odmocnitel musí být přirozené číslo.", "Odmocninná funkce", MessageIcon::Information,
+                MessageButtons::Ok };
+        break;
     case FunctionFamily::LinearFractional: {
         if (p.c == 0)
             return joined(

@@ -72,9 +72,9 @@ expect_bad_arguments("--size: 70000 is outside 600..60000 twips" --family linear
 expect_bad_arguments("--size: 'x' is not a number" --family linear --a 1 --size x)
 expect_bad_arguments("--quality: 4 is outside 1..3" --family linear --a 1 --quality 4)
 expect_bad_arguments("--min and --max go together" --family linear --a 1 --min 2)
-expect_bad_arguments("--min: 'n' (plus infinity) cannot be the lower end" --family linear --a 1 --min n --max 3)
-expect_bad_arguments("--max: '-n' (minus infinity) cannot be the upper end" --family linear --a 1 --min 1 --max -n)
-expect_bad_arguments("--min: 'n' is not a number" --family quadratic --a 1 --min n --max 3)
+expect_bad_arguments("--min: 'n5' is not a number" --family linear --a 1 --min n5 --max 3)
+expect_bad_arguments("--min: '-${huge}' is too large" --family quadratic --a 1 --min -${huge} --max 5)
+expect_bad_arguments("--max: '${huge}' is too large" --family quadratic --a 1 --min 1 --max ${huge})
 expect_bad_arguments("--out: 'graph.gif' must end in .png, .bmp or .svg" --family linear --a 1 --out graph.gif)
 
 # A picture that cannot be written: the system's reason on one line.
@@ -86,16 +86,8 @@ foreach(target "${out_dir}/missing/folder/g.png" "${out_dir}/plain.txt/g.png")
 endforeach()
 
 # --- refusals of the windows: exit 3 with the program's message -------------------------------------
-run_render(3 --family quadratic --a 0 --b 1)
-expect_contains("${stderr}" "Nelze vykreslit funkci, protože parametr a se nemůže rovnat nule." "quadratic a = 0")
-run_render(3 --family exponential --a 1)
-expect_contains("${stderr}" "Exponecíální funkce nemůže být vykreslena." "exponential a = 1")
-run_render(3 --family logarithmic --a -2)
-expect_contains("${stderr}" "Logaritmická funkce nemůže být vykreslena." "logarithm a < 0")
-run_render(3 --family linear-fractional --a 1 --b 2 --c 0 --d 1)
-expect_contains("${stderr}" "Parametr c se nemůže rovnat 0." "fractional c = 0")
-run_render(3 --family 7 --a 2 --b 4 --c 1 --d 2)
-expect_contains("${stderr}" "Nejde o lineární lomenou funkci" "fractional a*d = b*c")
+# The draw command's refusals are render_refusals_test's table, shared with the window's test. An interval
+# that is none is drawn unrestricted by the window after its notice; the renderer refuses it instead.
 run_render(3 --family quadratic --a 1 --min 3 --max 3 --json)
 expect_contains("${stderr}" "Zadali jste neplatný interval Definičního oboru." "invalid interval")
 string(JSON refused_message GET "${stdout}" message)
@@ -158,9 +150,9 @@ expect_equal("${message_type}" "NULL" "no message")
 string(JSON slots_type TYPE "${stdout}" slots)
 expect_equal("${slots_type}" "OBJECT" "slots object")
 
-run_render(0 --family linear --a 0,5 --b 2 --min -2.5 --max 4 --level 2 --json)
+run_render(0 --family exponential --a 0,5 --min -2.5 --max 4 --level 2 --json)
 string(JSON equation GET "${stdout}" equation)
-expect_equal("${equation}" " y = 0,5x +2" "linear equation with comma")
+expect_equal("${equation}" " y = 0,5^x" "exponential equation with comma")
 string(JSON domain_min GET "${stdout}" domain 0)
 expect_equal("${domain_min}" "-2.5" "restricted minimum")
 string(JSON own GET "${stdout}" own_domain)

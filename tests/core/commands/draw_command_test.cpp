@@ -2,6 +2,7 @@
 #include "commands/draw_command.h"
 #include "commands/zoom_command.h"
 #include "outcome_support.h"
+#include "refusal_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -40,26 +41,12 @@ namespace {
 
     using F = FunctionFamily;
 
-    struct RefusalCase {
-        const char* name;
-        F family;
-        const char* t1;
-        const char* t2;
-        const char* t3;
-        const char* t4;
-        bool ticked;
-        const char* min;
-        const char* max;
-        const char* line;
-        const char* title;
-    };
-
     class DrawRefusalTest : public testing::TestWithParam<RefusalCase> { };
 
     TEST_P(DrawRefusalTest, RefusesWithTheFamilysMessage)
     {
         const RefusalCase& c = GetParam();
-        DrawInput input = drawInput(c.family, c.t1, c.t2, c.t3, c.t4, c.ticked, c.min, c.max);
+        DrawInput input = drawInput(c.family, c.a, c.b, c.c, c.d, c.ticked, c.min, c.max);
         input.domain.state = previousDomain();
         const DrawPlan plan = planDraw(input);
         ASSERT_FALSE(plan.outcome.accepted);
@@ -69,78 +56,23 @@ namespace {
         EXPECT_EQ(refusal->title, c.title);
     }
 
-    constexpr const char* kApp = "Plotvik";
-    constexpr const char* kDomain = "Definiční obor";
-    constexpr const char* kFractional = "Lineární lomená funkce";
-    constexpr const char* kTooLarge = "Příliš velké číslo na vykreslení grafu";
-    constexpr const char* kNotNumber = "Zadaný text není číslo";
-    constexpr const char* kNoDecimals = "Číslo nemůže obsahovat žádná desetinná místa";
-    constexpr const char* kNoOpenEnd = "Nelze zadat nekonečno jako mez Df oboru této funkce.";
+    INSTANTIATE_TEST_SUITE_P(Shared, DrawRefusalTest, testing::ValuesIn(kSharedRefusals),
+        [](const auto& info) { return std::string(info.param.name); });
 
-    INSTANTIATE_TEST_SUITE_P(Families, DrawRefusalTest,
+    // Boxes the renderer's options cannot fill: an empty first box, texts that are no number and the boxes of
+    // a restriction that is not ticked.
+    INSTANTIATE_TEST_SUITE_P(WindowOnly, DrawRefusalTest,
         testing::Values(
-            RefusalCase { "QuadraticZeroA", F::Quadratic, "0", "1", "1", "", false, "-10", "10",
-                "Nelze vykreslit funkci, protože parametr a se nemůže rovnat nule.", "Kvadaratická funkce" },
             RefusalCase { "QuadraticEmptyA", F::Quadratic, "", "1", "", "", false, "-10", "10",
                 "Nelze vykreslit funkci, protože parametr a se nemůže rovnat nule.", "Kvadaratická funkce" },
             RefusalCase {
-                "QuadraticDecimalParameter", F::Quadratic, "1", "2,5", "", "", false, "-10", "10", kNoDecimals, kApp },
-            RefusalCase {
                 "QuadraticSignInside", F::Quadratic, "1", "", "1-2", "", false, "-10", "10", kTooLarge, kApp },
             RefusalCase {
-                "QuadraticDomainTooLarge", F::Quadratic, "1", "", "", "", true, "-10", "1000", kTooLarge, kApp },
-            RefusalCase {
                 "QuadraticDomainNotANumber", F::Quadratic, "1", "", "", "", true, "-,", "10", kNotNumber, kApp },
-            RefusalCase { "QuadraticOpenEnd", F::Quadratic, "1", "", "", "", true, "-n", "10", kNoOpenEnd, kDomain },
-            RefusalCase { "LinearTypedDecimal", F::Linear, "1.5", "", "", "", false, "-10", "10", kNoDecimals, kApp },
             // The linear window checks its domain boxes also without a restriction.
             RefusalCase { "LinearUntickedDomainChecked", F::Linear, "1", "", "", "", false, "1,5,5", "10",
                 "Číslo nemůže obsahovat více jak jednu desetinou čárku", kApp },
-            RefusalCase { "LinearPlusInfinityAsMinimum", F::Linear, "1", "", "", "", true, "n", "10",
-                "Nelze zadat '+ nekonečno' jako minimum Df oboru.", kDomain },
-            RefusalCase { "LinearMinusInfinityAsMaximum", F::Linear, "1", "", "", "", true, "-5", "-n",
-                "Nelze zadat '- nekonečno' jako maximum Df oboru.", kDomain },
-            RefusalCase { "LinearBothEndsOpen", F::Linear, "1", "", "", "", true, "-n", "n",
-                "Nelze zadat '- nekonečno' i '+ nekonečno' zároveň jako meze Df oboru.", kDomain },
-            RefusalCase { "LinearNotANumber", F::Linear, "1", "", "", "", true, "n5", "10", kNotNumber, kApp },
-            RefusalCase { "PowerIndexTooLarge", F::Power, "11", "", "", "", false, "-10", "10", kTooLarge, kApp },
-            RefusalCase {
-                "PowerNegativeIndexTooLarge", F::Power, "-11", "", "", "", false, "-10", "10", kTooLarge, kApp },
-            RefusalCase { "PowerZeroMinimum", F::Power, "-2", "", "", "", true, "0", "5",
-                "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0.", kDomain },
-            RefusalCase { "PowerZeroCommaMaximum", F::Power, "-1", "", "", "", true, "-5", "0,",
-                "Nelze zadat 0 jako maximum Df. Tato funkce prochází oborem reálných čísel bez 0.", kDomain },
-            RefusalCase { "PowerDomainEndTooLarge", F::Power, "2", "", "", "", true, "-20", "5", kTooLarge, kApp },
-            RefusalCase { "PowerOpenEnd", F::Power, "2", "", "", "", true, "-5", "n", kNoOpenEnd, kDomain },
-            RefusalCase { "ExponentialBaseOne", F::Exponential, "1", "", "", "", false, "-10", "10",
-                "Exponecíální funkce nemůže být vykreslena.", kApp },
-            RefusalCase { "ExponentialBaseZero", F::Exponential, "0", "", "", "", false, "-10", "10",
-                "Exponecíální funkce nemůže být vykreslena.", kApp },
-            RefusalCase { "ExponentialNegativeBase", F::Exponential, "-0,5", "", "", "", false, "-10", "10",
-                "Exponecíální funkce nemůže být vykreslena.", kApp },
-            RefusalCase {
-                "ExponentialDomainEndTooLarge", F::Exponential, "2", "", "", "", true, "-1", "10,5", kTooLarge, kApp },
-            RefusalCase { "LogarithmBaseOne", F::Logarithmic, "1", "", "", "", false, "0,001", "10",
-                "Logaritmická funkce nemůže být vykreslena.", kApp },
-            RefusalCase { "LogarithmNegativeMinimum", F::Logarithmic, "2", "", "", "", true, "-1", "5",
-                "Logaritmická funkce má definiční obor pouze (0,oo).", kDomain },
-            RefusalCase {
-                "LogarithmDomainEndTooLarge", F::Logarithmic, "2", "", "", "", true, "1", "20", kTooLarge, kApp },
-            RefusalCase { "RootIndexTooLarge", F::Root, "12", "", "", "", false, "0", "10", kTooLarge, kApp },
-            RefusalCase { "RootNegativeMinimum", F::Root, "2", "", "", "", true, "-1", "5",
-                "Odmocninná funkce může mít definiční obor pouze", kDomain },
-            RefusalCase { "FractionalZeroC", F::LinearFractional, "1", "2", "0", "3", false, "-10", "10",
-                "Parametr c se nemůže rovnat 0.", kFractional },
-            RefusalCase { "FractionalEmptyC", F::LinearFractional, "1", "2", "", "3", false, "-10", "10",
-                "Parametr c se nemůže rovnat 0.", kFractional },
-            RefusalCase { "FractionalDegenerate", F::LinearFractional, "2", "4", "1", "2", false, "-10", "10",
-                "Nejde o lineární lomenou funkci    a × d    se nesmi rovnat    b × c.", kFractional },
-            RefusalCase { "FractionalPoleAtMinimum", F::LinearFractional, "1", "0", "2", "4", true, "-2", "5",
-                "Minimum Definičního oboru se rovná bodu", kDomain },
-            RefusalCase { "FractionalPoleAtMaximum", F::LinearFractional, "1", "0", "2", "-4", true, "-5", "2",
-                "Maximum Definičního oboru se rovná bodu", kDomain },
-            RefusalCase {
-                "FractionalOpenEnd", F::LinearFractional, "1", "0", "2", "3", true, "-n", "5", kNoOpenEnd, kDomain }),
+            RefusalCase { "LinearNotANumber", F::Linear, "1", "", "", "", true, "n5", "10", kNotNumber, kApp }),
         [](const auto& info) { return std::string(info.param.name); });
 
     TEST(DrawCommand, EmptyBoxesDoNothing)

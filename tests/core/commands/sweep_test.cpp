@@ -263,6 +263,8 @@ namespace {
                 "LogarithmNegativeIgnored", step(F::Logarithmic, P::A, -3, "0,5"), Step::Ignore, std::nullopt, {} },
             StepCase { "LogarithmLarge", step(F::Logarithmic, P::A, 25, "0,5"), Step::Draw, "2,5", { 2.5f, 0, 0, 0 } },
             StepCase { "PowerA", step(F::Power, P::A, -3, "2"), Step::Draw, "-3", { -3, 0, 0, 0 } },
+            StepCase { "RootZeroIgnored", step(F::Root, P::A, 0, "2"), Step::Ignore, std::nullopt, {} },
+            StepCase { "RootNegativeIgnored", step(F::Root, P::A, -2, "2"), Step::Ignore, std::nullopt, {} },
             // a·d = b·c: 2·2 = 4·1.
             StepCase { "LinearFractionalDegenerate", step(F::LinearFractional, P::D, 2, "2", "4", "1", "5"),
                 Step::Ignore, std::nullopt, {} },
@@ -463,6 +465,8 @@ namespace {
                 "Číslo nemůže obsahovat více jak jedno znaménko", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "QuadraticTypedZeroA", update(F::Quadratic, "0", "1", "1"),
                 "Nelze vykreslit funkci, protože parametr a se nemůže rovnat nule.", std::nullopt },
+            UpdateRefusalCase {
+                "RootTypedZeroIndex", update(F::Root, "0"), "Odmocnitel musí být přirozené číslo.", std::nullopt },
             UpdateRefusalCase { "RootNegativeMinimum", withDomain(update(F::Root, "2"), true, "-1", "4"),
                 "Odmocninná funkce může mít definiční obor pouze", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "LinearPlusInfinityMinimum", withDomain(update(F::Linear, "1"), true, "n", "4"),

@@ -45,6 +45,11 @@ namespace {
             RuleCase { "FractionalDegenerate", FunctionFamily::LinearFractional, { 2, 4, 1, 2 },
                 "Nejde o lineární lomenou funkci    a × d    se nesmi rovnat    b × c.", "Lineární lomená funkce" },
             RuleCase { "FractionalHyperbola", FunctionFamily::LinearFractional, { 0, 1, 1, 0 }, nullptr, nullptr },
+            RuleCase { "RootZero", FunctionFamily::Root, { 0, 0, 0, 0 }, "Odmocnitel musí být přirozené číslo.",
+                "Odmocninná funkce" },
+            RuleCase { "RootNegative", FunctionFamily::Root, { -2, 0, 0, 0 }, "Odmocnitel musí být přirozené číslo.",
+                "Odmocninná funkce" },
+            RuleCase { "RootOne", FunctionFamily::Root, { 1, 0, 0, 0 }, nullptr, nullptr },
             RuleCase { "LinearAnything", FunctionFamily::Linear, { 0, 0, 0, 0 }, nullptr, nullptr }),
         [](const auto& info) { return std::string(info.param.name); });
 
