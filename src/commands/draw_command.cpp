@@ -1,5 +1,6 @@
 #include "commands/draw_command.h"
 
+#include "analysis/properties.h"
 #include "commands/command_support.h"
 #include "commands/domain_check_command.h"
 #include "model/domain_rules.h"
@@ -73,7 +74,8 @@ namespace {
                 m_plan.outcome.accepted = false;
                 return m_plan;
             }
-            const bool drawn = checkFields() && readParameters() && domainStep() && afterDomainCheck();
+            const bool drawn
+                = checkFields() && readParameters() && domainStep() && afterDomainCheck() && valuesShowable();
             if (m_untick)
                 m_plan.outcome.untickParametersDomain = drawn ? Untick::Quietly : Untick::ByClick;
             if (!drawn)
@@ -314,6 +316,18 @@ namespace {
                 return tooLarge(WindowBox::DomainMin);
             if (std::fabs(m_domain.max) > 10)
                 return tooLarge(WindowBox::DomainMax);
+            return true;
+        }
+
+        /// A restricted domain whose values the panel cannot show is refused before anything is drawn.
+        bool valuesShowable()
+        {
+            if (!m_domain.ownDomainActive)
+                return true;
+            const PropertiesRequest request { m_family, m_params, true, static_cast<float>(m_domain.min.value),
+                m_domain.max, m_domain };
+            if (std::optional<Message> refusal = checkShownValues(request))
+                return refuse(std::move(*refusal), std::nullopt);
             return true;
         }
 

@@ -1,5 +1,6 @@
 #include "commands/sweep_update_command.h"
 
+#include "analysis/properties.h"
 #include "commands/command_support.h"
 #include "commands/sweep_support.h"
 #include "commands/tick_command.h"
@@ -220,32 +221,16 @@ namespace {
             return checkScale(m_family, m_params, m_in.domain.state);
         }
 
-        bool domainStep()
-        {
-            const int level0 = levelBeforeDomainCheck();
-            DomainInput checked = m_in.domain;
-            checked.minText = m_minText;
-            checked.maxText = m_maxText;
-            PropertiesDomainCheckPlan check
-                = planPropertiesDomainCheck(domainCheckInput(m_family, level0, m_values, checked));
-            const CommandOutcome& found = check.outcome;
-            for (const BoxText& reset : found.boxTexts)
-                setText(reset.box, reset.text);
-            if (!found.accepted) {
-                std::optional<WindowBox> focus = found.focus;
-                Message message = found.messages.front();
-                m_plan.domainCheck = std::move(check);
-                return refuse(std::move(message), focus);
-            }
-            for (const Message& notice : found.messages)
-                m_plan.outcome.messages.push_back(notice);
-            m_untickProperties = m_untickProperties || found.untickPropertiesDomain != Untick::No;
-            m_untickParameters = m_untickParameters || found.untickParametersDomain != Untick::No;
-            const bool ticked = check.domain.ownDomainActive;
-            const DomainState domain = check.domain;
-            const int checkedLevel = check.scaleLevel;
-            m_plan.domainCheck = std::move(check);
+        struct LevelAndProperties {
+            int level;
+            SweepProperties properties;
+        };
 
+        /// The level of the drawing and what the properties are computed on, by family; nullopt when an end
+        /// on the linear-fractional pole refuses the restriction.
+        std::optional<LevelAndProperties> levelAndProperties(const DomainState& domain, int checkedLevel)
+        {
+            const bool ticked = domain.ownDomainActive;
             const double a = m_params.a;
             const double b = m_params.b;
             int level = checkedLevel;
@@ -263,7 +248,7 @@ namespace {
                 if (ticked) {
                     level = digitCount(a * largerEnd(domain, false) + b);
                     if (m_family == FunctionFamily::LinearFractional && !grantedDf(domain))
-                        return false;
+                        return std::nullopt;
                 } else {
                     level = m_family == FunctionFamily::Linear ? digitCount(b) : checkScale(m_family, m_params, domain);
                 }
@@ -293,6 +278,43 @@ namespace {
                     -double { std::numeric_limits<float>::max() }, double { std::numeric_limits<float>::max() }));
                 properties.afterDrawing = true;
                 break;
+            }
+            return LevelAndProperties { level, properties };
+        }
+
+        bool domainStep()
+        {
+            const int level0 = levelBeforeDomainCheck();
+            DomainInput checked = m_in.domain;
+            checked.minText = m_minText;
+            checked.maxText = m_maxText;
+            PropertiesDomainCheckPlan check
+                = planPropertiesDomainCheck(domainCheckInput(m_family, level0, m_values, checked));
+            const CommandOutcome& found = check.outcome;
+            for (const BoxText& reset : found.boxTexts)
+                setText(reset.box, reset.text);
+            if (!found.accepted) {
+                std::optional<WindowBox> focus = found.focus;
+                Message message = found.messages.front();
+                m_plan.domainCheck = std::move(check);
+                return refuse(std::move(message), focus);
+            }
+            for (const Message& notice : found.messages)
+                m_plan.outcome.messages.push_back(notice);
+            m_untickProperties = m_untickProperties || found.untickPropertiesDomain != Untick::No;
+            m_untickParameters = m_untickParameters || found.untickParametersDomain != Untick::No;
+            const DomainState domain = check.domain;
+            const int checkedLevel = check.scaleLevel;
+            m_plan.domainCheck = std::move(check);
+            std::optional<LevelAndProperties> drawn = levelAndProperties(domain, checkedLevel);
+            if (!drawn)
+                return false;
+            const auto& [level, properties] = *drawn;
+            if (properties.ownDomain) {
+                const PropertiesRequest request { m_family, m_params, true, properties.dfMin, properties.dfMax,
+                    domain };
+                if (std::optional<Message> refusal = checkShownValues(request))
+                    return refuse(std::move(*refusal), std::nullopt);
             }
             m_plan.params = m_params;
             m_plan.scaleLevel = level;

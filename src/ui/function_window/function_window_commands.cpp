@@ -79,7 +79,16 @@ void FunctionWindow::setGraphMenus(bool clear, bool minus, bool plus, bool redra
     m_graphRedraw->setEnabled(redraw);
 }
 
-void FunctionWindow::applySlots(const PropertySlots& written) { applyPropertySlots(this, written); }
+void FunctionWindow::applySlots(const PropertySlots& written)
+{
+    // The commands refuse such a domain before drawing; a path that reaches the analysis anyway still
+    // says why the panel stays as it was.
+    if (written.refusal) {
+        m_messages.show(*written.refusal, this);
+        return;
+    }
+    applyPropertySlots(this, written);
+}
 
 void FunctionWindow::applyDomainCheckSlots(bool restricted) { applySlots(domainCheckSlots(restricted)); }
 

@@ -54,6 +54,9 @@ namespace refusal_families {
         { "PowerDecimalIndex", F::Power, "2,5", "", "", "", false, "-10", "10", kNoDecimals, kApp },
         { "PowerIndexTooLarge", F::Power, "11", "", "", "", false, "-10", "10", kTooLarge, kApp },
         { "PowerNegativeIndexTooLarge", F::Power, "-11", "", "", "", false, "-10", "10", kTooLarge, kApp },
+        // x^-10 at 0,0001 is 10^40, beyond the numbers the properties are kept in.
+        { "PowerValuesBeyondTheShownNumbers", F::Power, "-10", "", "", "", true, "0,0001", "1",
+            "Hodnota funkce v Definičním oboru je příliš velká pro zobrazení.", kDomain },
         { "PowerZeroMinimum", F::Power, "-2", "", "", "", true, "0", "5",
             "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0.", kDomain },
         { "PowerZeroCommaMaximum", F::Power, "-1", "", "", "", true, "-5", "0,",

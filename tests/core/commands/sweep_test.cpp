@@ -470,7 +470,10 @@ namespace {
             UpdateRefusalCase { "RootNegativeMinimum", withDomain(update(F::Root, "2"), true, "-1", "4"),
                 "Odmocninná funkce může mít definiční obor pouze", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "LinearPlusInfinityMinimum", withDomain(update(F::Linear, "1"), true, "n", "4"),
-                "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::PropertiesDomainMin }),
+                "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::PropertiesDomainMin },
+            UpdateRefusalCase { "PowerValuesBeyondTheShownNumbers",
+                withDomain(update(F::Power, "-10"), true, "0,0001", "1"),
+                "Hodnota funkce v Definičním oboru je příliš velká pro zobrazení.", std::nullopt }),
         [](const testing::TestParamInfo<UpdateRefusalCase>& info) { return std::string(info.param.name); });
 
     struct InvalidUpdateCase {
