@@ -34,7 +34,8 @@ struct PropertiesTabPlan {
 /// The checks of the switch to the properties tab, in order: the family's own rule on its parameters
 /// (the quadratic's a = 0, the exponential and logarithm base, the linear-fractional c and a·d = b·c),
 /// the domain copied to the properties tab, the interval's ends in order (checked whether or not the
-/// restriction is ticked), then `CheckNumberField` on the parameter boxes and, when ticked, the domain.
+/// restriction is ticked), then `CheckNumberField` on the parameter boxes and, when ticked, the domain, and
+/// last the negative power's refusal of 0 as a domain end (as a failed number check, the tab becomes invalid).
 PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input);
 
 /// A parameter text read as a number: the comma or full stop as separator; "", "-" and texts that are

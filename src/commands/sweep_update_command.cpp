@@ -242,7 +242,7 @@ namespace {
             m_untickProperties = m_untickProperties || found.untickPropertiesDomain != Untick::No;
             m_untickParameters = m_untickParameters || found.untickParametersDomain != Untick::No;
             const bool ticked = check.domain.ownDomainActive;
-            const DomainState domain = check.domain;
+            DomainState domain = check.domain;
             const int checkedLevel = check.scaleLevel;
             m_plan.domainCheck = std::move(check);
 
@@ -262,6 +262,7 @@ namespace {
             case FunctionFamily::LinearFractional:
                 if (ticked) {
                     level = digitCount(a * largerEnd(domain, false) + b);
+                    fitOpenEnds(domain, m_family, level);
                     if (m_family == FunctionFamily::LinearFractional && !grantedDf(domain))
                         return false;
                 } else {

@@ -70,6 +70,11 @@ namespace {
             ReturnCase { "DecimalParameter", tabInput(F::Quadratic, "1", "2,5", "", false, "-10", "10"),
                 "Číslo nemůže obsahovat žádná desetinná místa", std::nullopt, Untick::No, true,
                 { { WindowBox::PropertiesDomainMax, "10" }, { WindowBox::PropertiesDomainMin, "-10" } } },
+            // The parameters tab refuses to draw y = x^-1 from 0, so the switch refuses it as well.
+            ReturnCase { "NegativePowerZeroEnd", tabInput(F::Power, "-1", "", "", true, "0", "4"),
+                "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0.", std::nullopt,
+                Untick::No, true,
+                { { WindowBox::PropertiesDomainMax, "4" }, { WindowBox::PropertiesDomainMin, "0" } } },
             // The trailing sign puts the focus into its box.
             ReturnCase { "SignInside", tabInput(F::LinearFractional, "1", "2", "3", false, "-10", "10", "5-"),
                 "Příliš velké číslo na vykreslení grafu", WindowBox::ParameterD, Untick::No, true,
