@@ -108,6 +108,18 @@ private:
 
     static QString messageText(const Message& message) { return QString::fromStdString(message.text); }
 
+    /// True for a picture of the background alone.
+    static bool oneColour(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     /// Moves the pointer over the canvas to (x, y) twips.
     static void movePointer(GraphCanvas* canvas, double x, double y)
     {
@@ -768,14 +780,27 @@ private slots:
         QCOMPARE(canvas->QWidget::width(), kept);
     }
 
-    void resizeClearsTheGraph()
+    void resizeRedrawsTheGraph()
     {
         const auto window = open(FunctionFamily::Quadratic);
         type(*window, typed("1", "-4", "3"));
         pressDraw(*window);
-        QVERIFY(child<QAction>(*window, "mnuGraphClear")->isEnabled());
+        auto* canvas = child<GraphCanvas>(*window, "graf1");
+        const QSize before = canvas->QWidget::size();
         window->resize(1000, 640);
+        QVERIFY(canvas->QWidget::size() != before);
+        QVERIFY(child<QAction>(*window, "mnuGraphClear")->isEnabled());
+        QVERIFY(child<QAction>(*window, "mnuGraphPlus")->isEnabled());
+        // The very picture a draw at the new size gives.
+        const QImage redrawn = canvas->image().copy();
+        pressDraw(*window);
+        QCOMPARE(redrawn, canvas->image());
+
+        // A cleared graph stays cleared.
+        child<QPushButton>(*window, "Command4")->click();
+        window->resize(900, 600);
         QVERIFY(!child<QAction>(*window, "mnuGraphClear")->isEnabled());
+        QVERIFY(oneColour(canvas->image()));
     }
 
     void activation()

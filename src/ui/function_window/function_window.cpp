@@ -214,7 +214,7 @@ void FunctionWindow::resizeEvent(QResizeEvent* event)
 
 void FunctionWindow::formResize()
 {
-    clearGraph();
+    const QSize canvasBefore = m_canvas->QWidget::size();
     const QSize outer = outerSizeTwips();
     if (outer.width() >= kMinimumLayoutWidth && outer.height() >= kMinimumLayoutHeight) {
         double side = outer.width() - kCanvasWidthAllowance;
@@ -225,6 +225,12 @@ void FunctionWindow::formResize()
     if (m_traits.movedAxesOption)
         layoutFractionalList();
     updateCanvasCentre();
+    // A window resized, maximised, tiled or cascaded keeps showing its graph, scaled to the new canvas;
+    // the user should not have to draw it again.
+    if (!m_shownPlot)
+        clearGraph();
+    else if (m_canvas->QWidget::size() != canvasBefore)
+        redrawShownGraph();
 }
 
 void FunctionWindow::layoutFractionalList()

@@ -149,6 +149,8 @@ bool FunctionWindow::plotAndShow(
     request.domain = m_state.domain;
     const PlotResult result
         = DrawFunctionGraph(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, request);
+    // A refused plot still shows its coordinate system, which a resize draws again as well.
+    m_shownPlot = request;
     if (result.message) {
         m_messages.show(*result.message, this);
         return false;
@@ -175,6 +177,15 @@ void FunctionWindow::afterDrawing(const AfterDrawing& after)
         convertIndex();
     if (after.centerEquationLine)
         centerEquationLine();
+}
+
+void FunctionWindow::redrawShownGraph()
+{
+    // The shared drawing state and colours belong to the active window, which may be another one (tiling
+    // resizes them all), so the plot works on copies. The texts it writes are those already on show.
+    GraphState graph = m_state.graph;
+    GraphColors colours = m_state.colours;
+    DrawFunctionGraph(*m_canvas, graph, colours, m_state.familyColours, *m_shownPlot);
 }
 
 void FunctionWindow::convertIndex()
@@ -211,6 +222,7 @@ void FunctionWindow::centerEquationLine() { m_equation->centreLine(); }
 
 void FunctionWindow::clearGraph()
 {
+    m_shownPlot.reset();
     setGraphMenus(false, false, false, false);
     m_canvas->clear();
     TickLabelArray& labels = m_canvas->tickLabels();
