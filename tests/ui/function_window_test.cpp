@@ -578,11 +578,31 @@ private slots:
         QCOMPARE(window->defaultButton(), child<QPushButton>(*window, "cmdUpdateData_1"));
     }
 
-    void enterPressesTheDefaultButton()
+    void enterActsOnTheFocus_data()
     {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("drawnBefore");
+        QTest::addColumn<bool>("drawnAfter");
+        // In a box Enter presses the default button, "počitej".
+        QTest::newRow("box") << "Text3" << false << true;
+        // A focused button does what it says.
+        QTest::newRow("smazat") << "Command4" << true << false;
+        QTest::newRow("počitej") << "Command2" << false << true;
+    }
+
+    void enterActsOnTheFocus()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, drawnBefore);
+        QFETCH(bool, drawnAfter);
         const auto window = open(FunctionFamily::Quadratic);
         type(*window, typed("1", "-4", "3"));
-        QTest::keyClick(child<QLineEdit>(*window, "Text3"), Qt::Key_Return);
+        if (drawnBefore)
+            pressDraw(*window);
+        auto* focused = window->findChild<QWidget*>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(child<QAction>(*window, "mnuGraphClear")->isEnabled(), drawnAfter);
         QCOMPARE(equation(*window), QStringLiteral(" y = x2 -4x +3"));
     }
 
@@ -734,6 +754,33 @@ private slots:
         QApplication::sendEvent(window.get(), &move);
         QCOMPARE(m_shell->panel(1).isEmpty(), clears);
         QCOMPARE(m_shell->panel(2).isEmpty(), clears);
+    }
+
+    void readoutClearsWhenTheGraphGoes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cleared") << "cleared";
+        QTest::newRow("zoomed") << "zoomed";
+        QTest::newRow("closed") << "closed";
+    }
+
+    void readoutClearsWhenTheGraphGoes()
+    {
+        QFETCH(QString, how);
+        const auto window = open(FunctionFamily::Quadratic);
+        type(*window, typed("1", "-4", "3"));
+        pressDraw(*window);
+        movePointer(child<GraphCanvas>(*window, "graf1"), 1000, 1000);
+        QVERIFY(!m_shell->panel(1).isEmpty());
+        // The coordinates read out belong to a graph that is gone or drawn at another scale.
+        if (how == QLatin1String("cleared"))
+            child<QPushButton>(*window, "Command4")->click();
+        else if (how == QLatin1String("zoomed"))
+            child<QAction>(*window, "mnuGraphPlus")->trigger();
+        else
+            window->close();
+        QCOMPARE(m_shell->panel(1), QString());
+        QCOMPARE(m_shell->panel(2), QString());
     }
 
     void infoLabelsShowTheirTextAsTooltip()

@@ -324,6 +324,7 @@ void FunctionWindow::closeEvent(QCloseEvent* event)
     // disables its save button.
     m_unloaded = true;
     m_params = {};
+    clearReadout();
     m_shell.panels.setStatusPanel(4, QString());
     m_shell.windows.functionWindowClosing(m_family);
 }
@@ -332,10 +333,14 @@ void FunctionWindow::closeEvent(QCloseEvent* event)
 
 void FunctionWindow::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton
-        && m_defaultButton->isEnabled()) {
-        m_defaultButton->click();
-        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A button with the focus does what it says ("smazat" clears); elsewhere Enter presses the default.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* pressed = focused && focused->isEnabled() ? focused : m_defaultButton;
+        if (pressed && pressed->isEnabled()) {
+            pressed->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -223,6 +223,7 @@ void FunctionWindow::centerEquationLine() { m_equation->centreLine(); }
 void FunctionWindow::clearGraph()
 {
     m_shownPlot.reset();
+    clearReadout();
     setGraphMenus(false, false, false, false);
     m_canvas->clear();
     TickLabelArray& labels = m_canvas->tickLabels();
@@ -256,6 +257,8 @@ void FunctionWindow::scaleGraf(int style)
     applyOutcome(plan.outcome);
     if (!plan.outcome.accepted)
         return;
+    // The coordinates read out were those of the old scale.
+    clearReadout();
     if (plan.tickScaleOption)
         tickScaleOption(*plan.tickScaleOption);
     m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.shownScaleLevel);
