@@ -81,7 +81,7 @@ namespace {
 
 MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidget* parent)
     : QMainWindow(parent)
-    , m_settings(settings)
+    , m_settings(settings, [this] { setStatusPanel(3, ShellTexts::settingsNotSaved()); })
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmMDI"));

@@ -10,6 +10,7 @@
 #include "ui/widgets/graph_canvas.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -238,6 +239,21 @@ private slots:
         QVERIFY(started.window.state().familyColours.sets == FamilyColors {}.sets);
         QVERIFY(started.window.OpenFunctionWindow(1));
         QVERIFY(started.messages.messages.empty());
+        // The status bar says so, once: a later setting that cannot be stored says nothing more.
+        QCOMPARE(started.window.statusPanelText(3), QStringLiteral("Nastavení nelze uložit"));
+        started.window.setStatusPanel(3, QString());
+        FunctionWindow* fractional = started.window.OpenFunctionWindow(6);
+        fractional->findChild<QCheckBox*>(QStringLiteral("chkMovedSymetrals"))->click();
+        QCOMPARE(started.window.statusPanelText(3), QString());
+        QVERIFY(started.messages.messages.empty());
+    }
+
+    void writableStoreReportsNothing()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.OpenFunctionWindow(6)->findChild<QCheckBox*>(QStringLiteral("chkMovedSymetrals"))->click();
+        QCOMPARE(started.window.statusPanelText(3), QString());
     }
 
     void mainWindowLooks()
