@@ -103,7 +103,7 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
     // The parameters tab refuses to draw a negative power from or to 0; neither may this tab.
     if (input.family == FunctionFamily::Power && domain.ticked && min && max) {
         if (std::optional<Message> refusal = powerZeroEndRefusal(plan.params.a, *min, *max)) {
-            plan.invalidateTab = true;
+            plan.invalidateBeforeReturn = true;
             return back(std::move(*refusal), std::nullopt);
         }
     }

@@ -591,12 +591,12 @@ private slots:
         QCOMPARE(label(*window, "lblHFinfo"), shownRange);
         QVERIFY(state().domain == drawn);
 
-        // The switch to the properties tab refuses what the parameters tab refuses to draw.
+        // The switch to the properties tab refuses what the parameters tab refuses to draw, and says so once.
         window->selectTab(0);
         restrictDomain(*window, QStringLiteral("0"), QStringLiteral("4"));
         messages().messages.clear();
         window->selectTab(1);
-        QCOMPARE(QString::fromStdString(messages().messages.front().text), zeroMinimum);
+        QCOMPARE(m_fixture->messageTexts(), zeroMinimum);
         QCOMPARE(window->currentTab(), 0);
         QVERIFY(!window->propertiesTabValid());
     }
