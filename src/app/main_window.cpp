@@ -81,7 +81,7 @@ namespace {
 
 MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidget* parent)
     : QMainWindow(parent)
-    , m_settings(settings)
+    , m_settings(settings, [this] { setStatusPanel(3, ShellTexts::settingsNotSaved()); })
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmMDI"));
@@ -391,7 +391,12 @@ void MainWindow::fillWindowMenu(QMenu* menu)
         QAction* item = menu->addAction(text);
         item->setCheckable(true);
         item->setChecked(window == current);
-        connect(item, &QAction::triggered, window, [this, window] { m_workspace->setActiveSubWindow(window); });
+        connect(item, &QAction::triggered, window, [this, window] {
+            // The workspace activates a minimised window without showing it; the user asked to see it.
+            if (window->isMinimized())
+                window->showNormal();
+            m_workspace->setActiveSubWindow(window);
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings_store.h"
 #include "ui/actions/menu_builder.h"
 #include "ui/app_state.h"
 #include "ui/shell.h"
@@ -22,7 +23,6 @@ namespace plotvik {
 
 class FunctionWindow;
 class MessageService;
-class SettingsStore;
 
 /// The main window `frmMDI`: the frame that holds every function window, with the toolbar `tlbMain`,
 /// the status bar `staProcess` and the commands all windows share. It owns the program's shared state.
@@ -114,7 +114,8 @@ private:
     /// The save button is the active window's "&Uložit": usable exactly when that item is.
     void followSaveItem(FunctionWindow* window);
 
-    SettingsStore& m_settings;
+    /// The store the program was given, reporting in the status bar when it cannot keep a value.
+    ReportingSettingsStore m_settings;
     MessageService& m_messages;
     AppState m_state;
 

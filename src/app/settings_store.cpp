@@ -32,12 +32,35 @@ QString QtSettingsStore::value(const QString& section, const QString& key) const
     return m_settings.value(path(section, key)).toString();
 }
 
-void QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
+bool QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
     m_settings.setValue(path(section, key), value);
     // Written now, not when the event loop gets round to it: a crash must not lose a changed setting.
-    // A failed write only leaves an error status, which nobody needs: the value stays for this run.
+    // A failed write leaves the value for this run and an error status, which the caller hears of.
     m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
+}
+
+ReportingSettingsStore::ReportingSettingsStore(SettingsStore& inner, std::function<void()> onFirstFailure)
+    : m_inner(inner)
+    , m_onFirstFailure(std::move(onFirstFailure))
+{
+}
+
+QString ReportingSettingsStore::value(const QString& section, const QString& key) const
+{
+    return m_inner.value(section, key);
+}
+
+bool ReportingSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
+{
+    const bool kept = m_inner.setValue(section, key, value);
+    if (!kept && !m_failed) {
+        m_failed = true;
+        if (m_onFirstFailure)
+            m_onFirstFailure();
+    }
+    return kept;
 }
 
 } // namespace plotvik

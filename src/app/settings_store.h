@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <functional>
+
 namespace plotvik {
 
 /// The per-user settings: string values addressed by section and key. Reading a key that is absent
@@ -16,8 +18,24 @@ public:
 
     /// The value of `key` in `section`; "" when absent.
     virtual QString value(const QString& section, const QString& key) const = 0;
-    /// Stores `value` at once (settings are written when they change, never at exit).
-    virtual void setValue(const QString& section, const QString& key, const QString& value) = 0;
+    /// Stores `value` at once (settings are written when they change, never at exit). False when it could
+    /// not be kept beyond this run (a read-only or unwritable store); it still reads back until then.
+    virtual bool setValue(const QString& section, const QString& key, const QString& value) = 0;
+};
+
+/// Passes everything to another store and calls `onFirstFailure` the first time a value cannot be kept,
+/// so the user hears of an unwritable store once rather than with every change.
+class ReportingSettingsStore : public SettingsStore {
+public:
+    ReportingSettingsStore(SettingsStore& inner, std::function<void()> onFirstFailure);
+
+    QString value(const QString& section, const QString& key) const override;
+    bool setValue(const QString& section, const QString& key, const QString& value) override;
+
+private:
+    SettingsStore& m_inner;
+    std::function<void()> m_onFirstFailure;
+    bool m_failed = false;
 };
 
 /// The store on QSettings: the user's own one (organisation and application "Plotvik", in the platform's
@@ -30,7 +48,7 @@ public:
     explicit QtSettingsStore(const QString& iniFile);
 
     QString value(const QString& section, const QString& key) const override;
-    void setValue(const QString& section, const QString& key, const QString& value) override;
+    bool setValue(const QString& section, const QString& key, const QString& value) override;
 
 private:
     QSettings m_settings;

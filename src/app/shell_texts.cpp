@@ -35,6 +35,7 @@ namespace {
 QString ShellTexts::familyButtonTooltip(FunctionFamily family) { return tr(textsOf(family).tooltip); }
 QString ShellTexts::saveButtonTooltip() { return tr("Uložit obrázek"); }
 QString ShellTexts::helpButtonTooltip() { return tr("Nápověda"); }
+QString ShellTexts::settingsNotSaved() { return tr("Nastavení nelze uložit"); }
 
 QString ShellTexts::windowCaptionPrefix(FunctionFamily family) { return tr(textsOf(family).captionPrefix); }
 

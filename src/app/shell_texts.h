@@ -17,6 +17,8 @@ public:
     static QString familyButtonTooltip(FunctionFamily family);
     static QString saveButtonTooltip();
     static QString helpButtonTooltip();
+    /// Status panel 3 once a setting could not be stored.
+    static QString settingsNotSaved();
 
     /// A new window's caption starts with this and its number, e.g. "Kvadratická funkce : ".
     static QString windowCaptionPrefix(FunctionFamily family);

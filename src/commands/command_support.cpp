@@ -35,11 +35,23 @@ DomainEnd numberEnd(double value) { return DomainEnd { value, formatSingle(stati
 
 double largerEnd(const DomainState& d, bool preferMin)
 {
-    const double min = d.min.value;
-    const double max = d.max;
+    // An open end stands for no number at all; the level must come from what the user did type.
+    const double min = d.openBelow ? 0.0 : d.min.value;
+    const double max = d.openAbove ? 0.0 : double { d.max };
     if (preferMin)
         return std::fabs(max) > std::fabs(min) ? max : min;
     return std::fabs(min) > std::fabs(max) ? min : max;
+}
+
+void fitOpenEnds(DomainState& d, FunctionFamily family, int level)
+{
+    if (!d.openBelow && !d.openAbove)
+        return;
+    const DefaultDomain range = nearestDefaultDomain(family, level);
+    if (d.openBelow)
+        d.min = numberEnd(range.min);
+    if (d.openAbove)
+        d.max = range.max;
 }
 
 EndsRead readEnds(bool openEndsAllowed, const DefaultDomain& range, const std::string& minText,

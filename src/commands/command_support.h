@@ -29,8 +29,12 @@ std::optional<double> readParameter(std::string_view text);
 
 DomainEnd numberEnd(double value);
 
-/// The end of larger magnitude; `preferMin` decides a tie.
+/// The end of larger magnitude as the boxes read it, an open end ("-n", "n") reading 0; `preferMin` decides
+/// a tie.
 double largerEnd(const DomainState& d, bool preferMin);
+
+/// An open end of `d` reaches the edge of the grid of `level`, the level the plot draws at.
+void fitOpenEnds(DomainState& d, FunctionFamily family, int level);
 
 /// Reads the two ends of a ticked domain and resolves open ends, shared by the domain check and the zoom.
 struct EndsRead {

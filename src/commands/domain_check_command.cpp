@@ -87,7 +87,7 @@ DomainCheckPlan planDomainCheck(const DomainCheckInput& input)
         return result;
     EndsRead& ends = *read;
 
-    if (!isValidInterval(family, ends.min.value, ends.max)) {
+    if (!isValidInterval(ends.min.value, ends.max)) {
         result.outcome.messages.push_back(invalidIntervalMessage());
         auto [designMin, designMax] = designDomainEnds(family);
         result.outcome.setText(WindowBox::DomainMin, std::move(designMin));
@@ -123,6 +123,13 @@ PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckI
     if (!read)
         return result; // domain and level stay
     EndsRead& ends = *read;
+    // The parameters tab refuses to draw such a domain; this tab refuses it alike.
+    if (family == FunctionFamily::Power) {
+        if (std::optional<Message> refusal = powerZeroEndRefusal(sweepValue(input.textA), ends.min.value, ends.max)) {
+            result.outcome.refuse(std::move(*refusal), std::nullopt);
+            return result;
+        }
+    }
 
     auto reset = [&](Message message, std::string designMin, std::optional<std::string> designMax) {
         result.outcome.messages.push_back(std::move(message));
@@ -133,19 +140,17 @@ PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckI
         result.outcome.untickParametersDomain = Untick::Quietly;
         return unrestricted();
     };
-    if (!isValidInterval(family, ends.min.value, ends.max)) {
+    if (!isValidInterval(ends.min.value, ends.max)) {
         auto [designMin, designMax] = designDomainEnds(family);
         return reset(invalidIntervalMessage(), std::move(designMin), std::move(designMax));
     }
     if (family == FunctionFamily::Logarithmic && (ends.min.value <= 0 || ends.max <= 0))
         return reset(logarithmDomainMessage(ends.min.value <= 0), designDomainEnds(family).first, std::nullopt);
 
-    const double larger = std::fabs(ends.min.value) > std::fabs(ends.max) ? ends.min.value : ends.max;
     using analysis::IntervalEnd;
     std::string info;
     if (family == FunctionFamily::Quadratic)
-        info = analysis::intervalText(
-            formatWhole(static_cast<long long>(std::nearbyint(ends.min.value))), typed.maxText);
+        info = analysis::intervalText(typed.minText, typed.maxText);
     else if (ends.openBelow)
         info = analysis::intervalText(analysis::texts::kMinusInfinity, formatSingle(ends.max), IntervalEnd::Open);
     else if (ends.openAbove)
@@ -162,6 +167,9 @@ PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckI
         if (a && b && c)
             result.restrictedRange = RestrictedRangeRequest { *a, *b, *c, typed.minText, typed.maxText };
     }
+    DomainState restricted = result.domain;
+    setRestricted(restricted, std::move(ends));
+    const double larger = largerEnd(restricted, false);
     if (usesFineScale(family)) {
         // The length of the end's text stands for its size; the fine scale has three levels.
         const std::string text = formatSingle(static_cast<float>(std::fabs(larger)));
@@ -170,7 +178,8 @@ PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckI
         result.scaleLevel = digitCount(larger);
     }
     result.restricted = true;
-    setRestricted(result.domain, std::move(ends));
+    fitOpenEnds(restricted, family, result.scaleLevel);
+    result.domain = std::move(restricted);
     return result;
 }
 

@@ -86,8 +86,8 @@ struct PropertiesDomainCheckPlan {
     /// The domain state after the check.
     DomainState domain;
     /// `ScaleLevel` after the check: with a restriction in force the digits of the whole part of the
-    /// larger-magnitude end (the maximum on a tie) for the linear, quadratic and linear-fractional
-    /// families, the characters of the end's decimal text (at most 3) for the others; else unchanged.
+    /// larger-magnitude end as typed (an open end reading 0; the maximum on a tie) for the linear, quadratic and
+    /// linear-fractional families, the characters of the end's decimal text (at most 3) for the others; else unchanged.
     int scaleLevel = 1;
     /// Accepted only: true while the restriction is in force (both value-bar end points solid); false:
     /// the points transparent and the info labels "IR", "IR", "oo", "-oo" (`domainCheckSlots`).
@@ -102,9 +102,10 @@ struct PropertiesDomainCheckPlan {
 
 /// `CheckOwnDf` on the properties tab: with the restriction ticked the typed interval (the linear window's open ends
 /// "-n" below, "n" above; both open at once, and "n" in any other window, are refused as on the parameters tab); a root
-/// minimum below 0 is refused; an interval whose minimum is not below its maximum (the linear and quadratic windows
-/// comparing the minimum rounded to a whole number, and never accepting an inverted interval) and a logarithm end <= 0
-/// are reset and the check goes on without a restriction; without a restriction, the default domain of the level.
+/// minimum below 0 and an end at 0 of a power with a negative exponent (the sweep's a) are refused; an interval whose
+/// minimum is not below its maximum and a logarithm end <= 0 are reset and the check goes on without a restriction;
+/// without a restriction, the default domain of the level. An open end reads 0 for the level and then reaches the
+/// edge of that level's grid.
 PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckInput& input);
 
 /// `GrantedDf` of the linear-fractional window: the refusal of a domain end that lies on the pole

@@ -209,13 +209,13 @@ namespace {
             const std::optional<double> n = readParameter(text(WindowBox::ParameterA));
             if (!n || !(*n < 0))
                 return true;
-            const EndReading low = readEnd(text(WindowBox::DomainMin));
-            const EndReading high = readEnd(text(WindowBox::DomainMax));
-            if (low.kind == EndReading::Kind::Number && low.value == 0)
-                return refuse(powerZeroEndMessage(true), std::nullopt);
-            if (high.kind == EndReading::Kind::Number && high.value == 0)
-                return refuse(powerZeroEndMessage(false), std::nullopt);
-            return true;
+            // Texts that are no numbers are the domain check's to refuse; NaN equals no end.
+            const auto number = [](const EndReading& end) {
+                return end.kind == EndReading::Kind::Number ? end.value : std::numeric_limits<double>::quiet_NaN();
+            };
+            const std::optional<Message> refusal = powerZeroEndRefusal(
+                *n, number(readEnd(text(WindowBox::DomainMin))), number(readEnd(text(WindowBox::DomainMax))));
+            return !refusal || refuse(*refusal, std::nullopt);
         }
 
         std::optional<std::int16_t> whole(WindowBox box)
@@ -343,8 +343,10 @@ namespace {
                 }
                 break;
             case FunctionFamily::Linear:
-                if (m_ticked)
+                if (m_ticked) {
                     m_level = digitCount(a * largerEnd(m_domain, false) + b);
+                    fitOpenEnds(m_domain, m_family, m_level);
+                }
                 break;
             case FunctionFamily::Power:
             case FunctionFamily::Exponential:

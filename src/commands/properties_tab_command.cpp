@@ -100,6 +100,13 @@ PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input)
             return back(std::move(message), result.focusBox ? std::optional(check.box) : std::nullopt);
         }
     }
+    // The parameters tab refuses to draw a negative power from or to 0; neither may this tab.
+    if (input.family == FunctionFamily::Power && domain.ticked && min && max) {
+        if (std::optional<Message> refusal = powerZeroEndRefusal(plan.params.a, *min, *max)) {
+            plan.invalidateBeforeReturn = true;
+            return back(std::move(*refusal), std::nullopt);
+        }
+    }
     return plan;
 }
 

@@ -27,6 +27,9 @@ struct PropertiesTabPlan {
     CommandOutcome outcome;
     /// A number check failed: the tab becomes invalid after the parameters tab has been selected.
     bool invalidateTab = false;
+    /// The tab becomes invalid before the parameters tab is selected, so that tab does not redraw only to
+    /// refuse the same input with the same message again.
+    bool invalidateBeforeReturn = false;
     /// The parameters as read (`ParamA`, `ParamB`, `ParamC`; d for the linear-fractional family).
     FunctionParams params;
 };
@@ -34,7 +37,8 @@ struct PropertiesTabPlan {
 /// The checks of the switch to the properties tab, in order: the family's own rule on its parameters
 /// (the quadratic's a = 0, the exponential and logarithm base, the linear-fractional c and a·d = b·c),
 /// the domain copied to the properties tab, the interval's ends in order (checked whether or not the
-/// restriction is ticked), then `CheckNumberField` on the parameter boxes and, when ticked, the domain.
+/// restriction is ticked), then `CheckNumberField` on the parameter boxes and, when ticked, the domain, and
+/// last the negative power's refusal of 0 as a domain end (the tab becomes invalid before the return).
 PropertiesTabPlan planPropertiesTab(const PropertiesTabInput& input);
 
 /// A parameter text read as a number: the comma or full stop as separator; "", "-" and texts that are

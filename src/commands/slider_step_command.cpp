@@ -1,5 +1,6 @@
 #include "commands/slider_step_command.h"
 
+#include "commands/command_support.h"
 #include "commands/sweep_support.h"
 #include "model/parameter_rules.h"
 
@@ -45,6 +46,7 @@ SliderStepPlan planSliderStep(const SliderStepInput& input)
     plan.params = *params;
     plan.domain = check.domain;
     plan.scaleLevel = checkScale(family, *params, check.domain);
+    fitOpenEnds(plan.domain, family, plan.scaleLevel);
     plan.properties.params = *params;
     plan.domainCheck = std::move(check);
     return plan;

@@ -226,9 +226,9 @@ namespace {
             SweepProperties properties;
         };
 
-        /// The level of the drawing and what the properties are computed on, by family; nullopt when an end
-        /// on the linear-fractional pole refuses the restriction.
-        std::optional<LevelAndProperties> levelAndProperties(const DomainState& domain, int checkedLevel)
+        /// The level of the drawing and what the properties are computed on, by family; a linear open end is
+        /// fitted to the level's edge. Nullopt when an end on the linear-fractional pole refuses the restriction.
+        std::optional<LevelAndProperties> levelAndProperties(DomainState& domain, int checkedLevel)
         {
             const bool ticked = domain.ownDomainActive;
             const double a = m_params.a;
@@ -247,6 +247,7 @@ namespace {
             case FunctionFamily::LinearFractional:
                 if (ticked) {
                     level = digitCount(a * largerEnd(domain, false) + b);
+                    fitOpenEnds(domain, m_family, level);
                     if (m_family == FunctionFamily::LinearFractional && !grantedDf(domain))
                         return std::nullopt;
                 } else {
@@ -303,7 +304,7 @@ namespace {
                 m_plan.outcome.messages.push_back(notice);
             m_untickProperties = m_untickProperties || found.untickPropertiesDomain != Untick::No;
             m_untickParameters = m_untickParameters || found.untickParametersDomain != Untick::No;
-            const DomainState domain = check.domain;
+            DomainState domain = check.domain;
             const int checkedLevel = check.scaleLevel;
             m_plan.domainCheck = std::move(check);
             std::optional<LevelAndProperties> drawn = levelAndProperties(domain, checkedLevel);

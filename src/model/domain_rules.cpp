@@ -1,6 +1,5 @@
 #include "model/domain_rules.h"
 
-#include <cmath>
 #include <string>
 
 namespace plotvik {
@@ -28,15 +27,10 @@ Message invalidIntervalMessage()
         kMainWindowCaption);
 }
 
-bool isValidInterval(FunctionFamily family, double min, double max)
+bool isValidInterval(double min, double max)
 {
-    // The linear and quadratic windows read the minimum as a whole number (ties to even) for this test,
-    // so 2,4 ... 2,6 passes while 2,6 ... 2,9 does not.
-    // The rounding alone would let an inverted interval such as 2,4 ... 2,3 through, so the ends must
-    // also be in order as typed.
-    const bool wholeMinimum = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
-    const double lower = wholeMinimum ? std::nearbyint(min) : min;
-    return lower < max && min < max;
+    // Ends compared as typed: 2,6 ... 2,9 is an interval although both ends round to 3.
+    return min < max;
 }
 
 Message powerZeroEndMessage(bool minimum)
@@ -44,6 +38,17 @@ Message powerZeroEndMessage(bool minimum)
     return line(minimum ? "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0."
                         : "Nelze zadat 0 jako maximum Df. Tato funkce prochází oborem reálných čísel bez 0.",
         kDomainTitle);
+}
+
+std::optional<Message> powerZeroEndRefusal(double exponent, double min, double max)
+{
+    if (!(exponent < 0))
+        return std::nullopt;
+    if (min == 0)
+        return powerZeroEndMessage(true);
+    if (max == 0)
+        return powerZeroEndMessage(false);
+    return std::nullopt;
 }
 
 Message logarithmDomainMessage(bool minimum)
@@ -89,16 +94,14 @@ std::optional<Message> checkRestrictedDomain(
             return rootDomainMessage();
         break;
     case FunctionFamily::Power:
-        if (params.a < 0 && min == 0)
-            return powerZeroEndMessage(true);
-        if (params.a < 0 && max == 0)
-            return powerZeroEndMessage(false);
+        if (std::optional<Message> refusal = powerZeroEndRefusal(params.a, min, max))
+            return refusal;
         break;
     default:
         break;
     }
 
-    if (!isValidInterval(family, min, max))
+    if (!isValidInterval(min, max))
         return invalidIntervalMessage();
 
     if (family == FunctionFamily::Logarithmic) {

@@ -14,13 +14,17 @@ Message invalidIntervalMessage();
 /// The title of the domain messages.
 inline constexpr std::string_view kDomainTitle = "Definiční obor";
 
-/// True when min..max is an interval the family's domain check accepts: the minimum below the maximum,
-/// the linear and quadratic families comparing the minimum rounded to a whole number (ties to even).
-bool isValidInterval(FunctionFamily family, double min, double max);
+/// True when min..max is an interval a domain check accepts: the minimum below the maximum, both as
+/// typed (never rounded to whole numbers first).
+bool isValidInterval(double min, double max);
 
 /// The negative power's refusal of a domain end at 0 ("Nelze zadat 0 jako minimum Df. ..." or
 /// "... maximum Df. ..."), title "Definiční obor".
 Message powerZeroEndMessage(bool minimum);
+
+/// The refusal of 0 as an end of the domain of y = x^n with n < 0 (the minimum first), which has no
+/// value at 0; nullopt otherwise.
+std::optional<Message> powerZeroEndRefusal(double exponent, double min, double max);
 
 /// The logarithm's refusal of a domain end <= 0, title "Definiční obor".
 Message logarithmDomainMessage(bool minimum);

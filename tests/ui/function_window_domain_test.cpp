@@ -93,10 +93,6 @@ private slots:
                                          << "3"
                                          << "-10"
                                          << "10" << 1 << 10.0f;
-        QTest::newRow("quadratic minimum rounded up to the maximum") << FunctionFamily::Quadratic << "2,6"
-                                                                     << "3"
-                                                                     << "-10"
-                                                                     << "10" << 1 << 10.0f;
         QTest::newRow("linear inverted") << FunctionFamily::Linear << "5"
                                          << "2"
                                          << "-10"
@@ -163,9 +159,11 @@ private slots:
         QTest::addColumn<double>("drawnMin");
         QTest::addColumn<float>("drawnMax");
         QTest::addColumn<int>("level");
-        // Rounded to 2 the minimum still lies below 2,6.
         QTest::newRow("quadratic 2,4 … 2,6") << FunctionFamily::Quadratic << "2,4"
                                              << "2,6" << 2.4 << 2.6f << 1;
+        // Both ends round to 3, yet they make an interval.
+        QTest::newRow("quadratic 2,6 … 3") << FunctionFamily::Quadratic << "2,6"
+                                           << "3" << 2.6 << 3.0f << 1;
         // y(4) = 16 - 16 + 3 = 3 would be level 1; x = -3 has the larger magnitude: y = 24, level 2.
         QTest::newRow("quadratic level from the larger end") << FunctionFamily::Quadratic << "-3"
                                                              << "2" << -3.0 << 2.0f << 2;
@@ -583,6 +581,40 @@ private slots:
         QVERIFY(!state().domain.ownDomainActive);
         QCOMPARE(label(*window, "lblDFinfo"), unrestrictedInfo);
         QCOMPARE(pointSolid(*window, 0), unrestrictedPoint);
+    }
+
+    void negativePowerRefusesZeroOnBothTabs()
+    {
+        const QString zeroMinimum
+            = QStringLiteral("Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0.");
+        const auto window = m_fixture->open(FunctionFamily::Power);
+        typeParameters(*window, QStringLiteral("-1"));
+        window->selectTab(1);
+        child<QCheckBox>(*window, "chkDfP")->click();
+        edit(*window, "txtDFminP")->setText(QStringLiteral("-2"));
+        edit(*window, "txtDfMaxP")->setText(QStringLiteral("4"));
+        child<QPushButton>(*window, "cmdUpdateData_2")->click();
+        const QString shownDomain = label(*window, "lblDFinfo");
+        const QString shownRange = label(*window, "lblHFinfo");
+        const DomainState drawn = state().domain;
+
+        // "Aktualizovat" refuses 0 as the parameters tab does, and the panel keeps what it showed.
+        edit(*window, "txtDFminP")->setText(QStringLiteral("0"));
+        messages().messages.clear();
+        child<QPushButton>(*window, "cmdUpdateData_2")->click();
+        QCOMPARE(m_fixture->messageTexts(), zeroMinimum);
+        QCOMPARE(label(*window, "lblDFinfo"), shownDomain);
+        QCOMPARE(label(*window, "lblHFinfo"), shownRange);
+        QVERIFY(state().domain == drawn);
+
+        // The switch to the properties tab refuses what the parameters tab refuses to draw, and says so once.
+        window->selectTab(0);
+        restrictDomain(*window, QStringLiteral("0"), QStringLiteral("4"));
+        messages().messages.clear();
+        window->selectTab(1);
+        QCOMPARE(m_fixture->messageTexts(), zeroMinimum);
+        QCOMPARE(window->currentTab(), 0);
+        QVERIFY(!window->propertiesTabValid());
     }
 
     void propertiesTabPoleRemovesBothTicks()

@@ -108,6 +108,18 @@ private:
 
     static QString messageText(const Message& message) { return QString::fromStdString(message.text); }
 
+    /// True for a picture of the background alone.
+    static bool oneColour(const QImage& image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     /// Moves the pointer over the canvas to (x, y) twips.
     static void movePointer(GraphCanvas* canvas, double x, double y)
     {
@@ -566,11 +578,31 @@ private slots:
         QCOMPARE(window->defaultButton(), child<QPushButton>(*window, "cmdUpdateData_1"));
     }
 
-    void enterPressesTheDefaultButton()
+    void enterActsOnTheFocus_data()
     {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("drawnBefore");
+        QTest::addColumn<bool>("drawnAfter");
+        // In a box Enter presses the default button, "počitej".
+        QTest::newRow("box") << "Text3" << false << true;
+        // A focused button does what it says.
+        QTest::newRow("smazat") << "Command4" << true << false;
+        QTest::newRow("počitej") << "Command2" << false << true;
+    }
+
+    void enterActsOnTheFocus()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, drawnBefore);
+        QFETCH(bool, drawnAfter);
         const auto window = open(FunctionFamily::Quadratic);
         type(*window, typed("1", "-4", "3"));
-        QTest::keyClick(child<QLineEdit>(*window, "Text3"), Qt::Key_Return);
+        if (drawnBefore)
+            pressDraw(*window);
+        auto* focused = window->findChild<QWidget*>(focus);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(child<QAction>(*window, "mnuGraphClear")->isEnabled(), drawnAfter);
         QCOMPARE(equation(*window), QStringLiteral(" y = x2 -4x +3"));
     }
 
@@ -724,6 +756,33 @@ private slots:
         QCOMPARE(m_shell->panel(2).isEmpty(), clears);
     }
 
+    void readoutClearsWhenTheGraphGoes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cleared") << "cleared";
+        QTest::newRow("zoomed") << "zoomed";
+        QTest::newRow("closed") << "closed";
+    }
+
+    void readoutClearsWhenTheGraphGoes()
+    {
+        QFETCH(QString, how);
+        const auto window = open(FunctionFamily::Quadratic);
+        type(*window, typed("1", "-4", "3"));
+        pressDraw(*window);
+        movePointer(child<GraphCanvas>(*window, "graf1"), 1000, 1000);
+        QVERIFY(!m_shell->panel(1).isEmpty());
+        // The coordinates read out belong to a graph that is gone or drawn at another scale.
+        if (how == QLatin1String("cleared"))
+            child<QPushButton>(*window, "Command4")->click();
+        else if (how == QLatin1String("zoomed"))
+            child<QAction>(*window, "mnuGraphPlus")->trigger();
+        else
+            window->close();
+        QCOMPARE(m_shell->panel(1), QString());
+        QCOMPARE(m_shell->panel(2), QString());
+    }
+
     void infoLabelsShowTheirTextAsTooltip()
     {
         const auto window = open(FunctionFamily::Quadratic);
@@ -768,14 +827,27 @@ private slots:
         QCOMPARE(canvas->QWidget::width(), kept);
     }
 
-    void resizeClearsTheGraph()
+    void resizeRedrawsTheGraph()
     {
         const auto window = open(FunctionFamily::Quadratic);
         type(*window, typed("1", "-4", "3"));
         pressDraw(*window);
-        QVERIFY(child<QAction>(*window, "mnuGraphClear")->isEnabled());
+        auto* canvas = child<GraphCanvas>(*window, "graf1");
+        const QSize before = canvas->QWidget::size();
         window->resize(1000, 640);
+        QVERIFY(canvas->QWidget::size() != before);
+        QVERIFY(child<QAction>(*window, "mnuGraphClear")->isEnabled());
+        QVERIFY(child<QAction>(*window, "mnuGraphPlus")->isEnabled());
+        // The very picture a draw at the new size gives.
+        const QImage redrawn = canvas->image().copy();
+        pressDraw(*window);
+        QCOMPARE(redrawn, canvas->image());
+
+        // A cleared graph stays cleared.
+        child<QPushButton>(*window, "Command4")->click();
+        window->resize(900, 600);
         QVERIFY(!child<QAction>(*window, "mnuGraphClear")->isEnabled());
+        QVERIFY(oneColour(canvas->image()));
     }
 
     void activation()

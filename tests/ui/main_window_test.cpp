@@ -4,10 +4,13 @@
 #include "support/main_window_fixture.h"
 #include "support/temporary_settings.h"
 #include "support/test_main.h"
+#include "support/window_fixture.h"
 #include "ui/function_window/function_window.h"
 #include "ui/widgets/canvas_painting.h"
+#include "ui/widgets/graph_canvas.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -74,6 +77,19 @@ QStringList shownMenuTitles(const QMenuBar* bar)
 FunctionWindow* functionWindowIn(const QMdiSubWindow* frame)
 {
     return frame ? qobject_cast<FunctionWindow*>(frame->widget()) : nullptr;
+}
+
+/// True while the window's canvas shows more than its background and its Graph items can be used.
+bool showsItsGraph(const FunctionWindow* window)
+{
+    const QImage picture = window->findChild<GraphCanvas*>(QStringLiteral("graf1"))->image();
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; ++y) {
+        for (int x = 0; x < picture.width() && !drawn; ++x)
+            drawn = picture.pixel(x, y) != picture.pixel(0, 0);
+    }
+    return drawn && window->findChild<QAction*>(QStringLiteral("mnuGraphClear"))->isEnabled()
+        && window->findChild<QAction*>(QStringLiteral("mnuGraphRedraw"))->isEnabled();
 }
 
 const QStringList kMainMenuTitles { QStringLiteral("&Soubor"), QStringLiteral("&Zobrazit"),
@@ -223,6 +239,21 @@ private slots:
         QVERIFY(started.window.state().familyColours.sets == FamilyColors {}.sets);
         QVERIFY(started.window.OpenFunctionWindow(1));
         QVERIFY(started.messages.messages.empty());
+        // The status bar says so, once: a later setting that cannot be stored says nothing more.
+        QCOMPARE(started.window.statusPanelText(3), QStringLiteral("Nastavení nelze uložit"));
+        started.window.setStatusPanel(3, QString());
+        FunctionWindow* fractional = started.window.OpenFunctionWindow(6);
+        fractional->findChild<QCheckBox*>(QStringLiteral("chkMovedSymetrals"))->click();
+        QCOMPARE(started.window.statusPanelText(3), QString());
+        QVERIFY(started.messages.messages.empty());
+    }
+
+    void writableStoreReportsNothing()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.OpenFunctionWindow(6)->findChild<QCheckBox*>(QStringLiteral("chkMovedSymetrals"))->click();
+        QCOMPARE(started.window.statusPanelText(3), QString());
     }
 
     void mainWindowLooks()
@@ -606,8 +637,12 @@ private slots:
         QCOMPARE(items[6]->text(), QStringLiteral("&2 Mocninná funkce : 1 : [x ^n]"));
         QVERIFY(!items[5]->isChecked());
         QVERIFY(items[6]->isChecked());
+        // Chosen from the list, a minimised window comes back, also when no window is maximised.
+        started.window.cascadeWindows();
+        started.children().front()->showMinimized();
         items[5]->trigger();
         QCOMPARE(started.window.activeFunctionWindow()->family(), FunctionFamily::Linear);
+        QVERIFY(!started.children().front()->isMinimized());
     }
 
     void tiling_data()
@@ -786,6 +821,41 @@ private slots:
             QVERIFY(canvas->width() > 400);
             QCOMPARE(canvas->width(), canvas->height());
         }
+    }
+
+    void windowsKeepTheirGraphs()
+    {
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.resize(1100, 800);
+        FunctionWindow* linear = started.window.OpenFunctionWindow(0);
+        test::typeParameters(*linear, QStringLiteral("2"), QStringLiteral("1"));
+        test::pressDraw(*linear);
+        FunctionWindow* quadratic = started.window.OpenFunctionWindow(1);
+        test::typeParameters(*quadratic, QStringLiteral("1"), QStringLiteral("-4"), QStringLiteral("3"));
+        test::pressDraw(*quadratic);
+        QMdiArea* area = started.window.workspace();
+        QMdiSubWindow* linearFrame = started.children().front();
+        QMdiSubWindow* quadraticFrame = started.children().back();
+
+        // Brought back, a maximised window is drawn on activation and maximised again after it.
+        area->setActiveSubWindow(linearFrame);
+        QVERIFY(linearFrame->isMaximized());
+        QVERIFY(showsItsGraph(linear));
+        area->setActiveSubWindow(quadraticFrame);
+        QVERIFY(quadraticFrame->isMaximized());
+        QVERIFY(showsItsGraph(quadratic));
+        // Whatever arranges the windows, both keep their graphs.
+        quadraticFrame->showNormal();
+        QVERIFY(showsItsGraph(quadratic));
+        for (void (MainWindow::*arrange)() :
+            { &MainWindow::tileWindowsHorizontally, &MainWindow::cascadeWindows, &MainWindow::tileWindowsVertically }) {
+            (started.window.*arrange)();
+            QVERIFY(showsItsGraph(linear));
+            QVERIFY(showsItsGraph(quadratic));
+        }
+        linearFrame->showMaximized();
+        QVERIFY(showsItsGraph(linear));
     }
 
     void menuBarShowsTheActiveWindowsMenus()

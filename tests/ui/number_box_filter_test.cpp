@@ -4,9 +4,14 @@
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/number_box_filter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QtTest>
 
 #include <memory>
@@ -237,6 +242,110 @@ private slots:
         edit->clear();
         NumberBoxFilter::pasteText(edit, clipboard);
         QCOMPARE(edit->text(), after);
+    }
+
+    void everyWayInGoesThroughTheFilter_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        for (const char* way : { "middle click", "drop", "input method" }) {
+            QTest::addRow("%s, letters and signs", way) << way << "text1"
+                                                        << "x-7.5,5abc";
+            QTest::addRow("%s, past the length limit", way) << way << "text2"
+                                                            << "-99999";
+        }
+    }
+
+    void everyWayInGoesThroughTheFilter()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        const auto window = open(FunctionFamily::Quadratic);
+        QLineEdit* edit = this->box(*window, box);
+        // What the filter makes of the text when it is pasted.
+        edit->clear();
+        NumberBoxFilter::pasteText(edit, text);
+        const QString filtered = edit->text();
+        QVERIFY(filtered != text);
+
+        edit->clear();
+        if (way == QLatin1String("middle click")) {
+            QClipboard* clipboard = QApplication::clipboard();
+            if (!clipboard->supportsSelection())
+                QSKIP("no selection clipboard on this platform");
+            clipboard->setText(text, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(text);
+            const QPoint centre = edit->rect().center();
+            QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+        QCOMPARE(edit->text(), filtered);
+    }
+
+    void windowKeysWinOverTheBoxes()
+    {
+        const auto window = m_fixture->open(FunctionFamily::Quadratic);
+        QVERIFY(activate(*window));
+        test::typeParameters(*window, QStringLiteral("1"), QStringLiteral("-4"), QStringLiteral("3"));
+        test::pressDraw(*window);
+        QLineEdit* edit = box(*window, QStringLiteral("text1"));
+        edit->setFocus();
+        edit->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        const auto level = [this] { return int { m_fixture->state->graph.shownScaleLevel }; };
+
+        // Ctrl+Ins zooms in instead of copying, Shift+Ins zooms out instead of pasting.
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(level(), 2);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(level(), 1);
+        // At level 1 "Zmenšit" cannot run, and the key still does not paste.
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(level(), 1);
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+    }
+
+    void ownerTakesTheKeysOfItsShownCommands()
+    {
+        QWidget owner;
+        QMenu shown;
+        QMenu hidden;
+        hidden.menuAction()->setVisible(false);
+        const auto add = [&owner](QMenu* menu, QKeyCombination key, bool enabled) {
+            auto* action = new QAction(&owner);
+            action->setShortcut(key);
+            action->setEnabled(enabled);
+            owner.addAction(action);
+            if (menu)
+                menu->addAction(action);
+        };
+        add(&shown, Qt::CTRL | Qt::Key_Insert, true);
+        add(&shown, Qt::SHIFT | Qt::Key_Insert, false);
+        add(&hidden, Qt::CTRL | Qt::Key_A, false);
+        add(nullptr, Qt::CTRL | Qt::Key_Tab, true);
+        NumberBoxFilter filter;
+        QVERIFY(!filter.ownerTakes(Qt::CTRL | Qt::Key_Insert));
+        filter.setShortcutOwner(&owner);
+        QVERIFY(filter.ownerTakes(Qt::CTRL | Qt::Key_Insert));
+        // Disabled, a shown command still owns its key; the number pad's Insert is the same key.
+        QVERIFY(filter.ownerTakes(QKeyCombination(Qt::ShiftModifier | Qt::KeypadModifier, Qt::Key_Insert)));
+        QVERIFY(filter.ownerTakes(Qt::CTRL | Qt::Key_Tab));
+        // The hidden function list leaves Ctrl+A to the box, and keys of no command are the box's.
+        QVERIFY(!filter.ownerTakes(Qt::CTRL | Qt::Key_A));
+        QVERIFY(!filter.ownerTakes(Qt::CTRL | Qt::Key_V));
     }
 
     void focusSelectsTheText()

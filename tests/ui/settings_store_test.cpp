@@ -60,8 +60,8 @@ private slots:
     void valuesPersistInTheFileUnderTheirExactKeys()
     {
         TemporarySettings settings;
-        settings.store().setValue(kColors, QStringLiteral("Linear 0"), QStringLiteral("-2147483643"));
-        settings.store().setValue(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("1"));
+        QVERIFY(settings.store().setValue(kColors, QStringLiteral("Linear 0"), QStringLiteral("-2147483643")));
+        QVERIFY(settings.store().setValue(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("1")));
         // Written at once: another store on the file sees both, under the key with its blank.
         QtSettingsStore reopened(settings.path());
         QCOMPARE(reopened.value(kColors, QStringLiteral("Linear 0")), QStringLiteral("-2147483643"));
@@ -80,7 +80,8 @@ private slots:
         blocker.close();
         QtSettingsStore store(folder.filePath(QStringLiteral("blocker/plotvik.ini")));
         QCOMPARE(store.value(kColors, QStringLiteral("Version")), QString());
-        store.setValue(kColors, QStringLiteral("Version"), QStringLiteral("0.5.1"));
+        // The store says it could not keep the value, and reads it back for the rest of the run.
+        QVERIFY(!store.setValue(kColors, QStringLiteral("Version"), QStringLiteral("0.5.1")));
         QCOMPARE(store.value(kColors, QStringLiteral("Version")), QStringLiteral("0.5.1"));
     }
 

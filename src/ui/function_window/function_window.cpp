@@ -218,7 +218,7 @@ void FunctionWindow::resizeEvent(QResizeEvent* event)
 
 void FunctionWindow::formResize()
 {
-    clearGraph();
+    const QSize canvasBefore = m_canvas->QWidget::size();
     const QSize outer = outerSizeTwips();
     if (outer.width() >= kMinimumLayoutWidth && outer.height() >= kMinimumLayoutHeight) {
         double side = outer.width() - kCanvasWidthAllowance;
@@ -229,6 +229,12 @@ void FunctionWindow::formResize()
     if (m_traits.movedAxesOption)
         layoutFractionalList();
     updateCanvasCentre();
+    // A window resized, maximised, tiled or cascaded keeps showing its graph, scaled to the new canvas;
+    // the user should not have to draw it again.
+    if (!m_shownPlot)
+        clearGraph();
+    else if (m_canvas->QWidget::size() != canvasBefore)
+        redrawShownGraph();
 }
 
 void FunctionWindow::layoutFractionalList()
@@ -322,6 +328,7 @@ void FunctionWindow::closeEvent(QCloseEvent* event)
     // disables its save button.
     m_unloaded = true;
     m_params = {};
+    clearReadout();
     m_shell.panels.setStatusPanel(4, QString());
     m_shell.windows.functionWindowClosing(m_family);
 }
@@ -330,10 +337,14 @@ void FunctionWindow::closeEvent(QCloseEvent* event)
 
 void FunctionWindow::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton
-        && m_defaultButton->isEnabled()) {
-        m_defaultButton->click();
-        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A button with the focus does what it says ("smazat" clears); elsewhere Enter presses the default.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* pressed = focused && focused->isEnabled() ? focused : m_defaultButton;
+        if (pressed && pressed->isEnabled()) {
+            pressed->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -10,6 +10,7 @@
 #include "model/message.h"
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
+#include "render/plot.h"
 #include "ui/function_window/panel_controls.h"
 #include "ui/function_window/window_settings.h"
 #include "ui/shell.h"
@@ -102,7 +103,8 @@ public:
 
     /// The window became the active child: colours, canvas centre, redraw or general form, save button.
     void activate();
-    /// `Form_Resize`: clears the graph and makes the canvas square in the space the window leaves.
+    /// `Form_Resize`: makes the canvas square in the space the window leaves; a graph on show is drawn
+    /// again at the canvas's new size (without a graph the canvas is cleared).
     void formResize();
     /// The draw command ("počitej", "Pře&kreslit").
     void drawCommand();
@@ -205,6 +207,8 @@ private:
     /// `fast` makes the step five times coarser (slider drags).
     bool plotAndShow(int level, const FunctionParams& params, bool ownDomainFlag, int unitsAcross, bool fast = false);
     void afterDrawing(const AfterDrawing& after);
+    /// Draws the graph on show again as it was asked for, at the canvas's present size.
+    void redrawShownGraph();
     void applySlots(const PropertySlots& written);
     void applyDomainCheckSlots(bool restricted);
     /// What an accepted domain check of the properties tab sets besides its outcome: the domain, the
@@ -261,6 +265,8 @@ private:
     FunctionParams m_params;
     double m_canvasCentre = 0;
     bool m_propertiesTabValid = false;
+    /// The plot the canvas shows, until the graph is cleared.
+    std::optional<PlotRequest> m_shownPlot;
     double m_readoutMultiplier = 1;
     bool m_unloaded = false;
     bool m_menuBarEmbedded = true;

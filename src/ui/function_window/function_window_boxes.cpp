@@ -24,6 +24,8 @@ void FunctionWindow::addBoxes(const PanelBoxes& boxes)
 
 void FunctionWindow::attachTypingRules()
 {
+    // The window's zoom keys Ctrl+Ins and Shift+Ins must not copy or paste in the box with the caret.
+    m_typing->setShortcutOwner(this);
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         const auto which = static_cast<WindowBox>(it.key());
         const BoxTyping typing = windowBoxTyping(m_family, which);

@@ -146,6 +146,8 @@ bool FunctionWindow::plotAndShow(
     request.domain = m_state.domain;
     const PlotResult result
         = DrawFunctionGraph(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, request);
+    // A refused plot still shows its coordinate system, which a resize draws again as well.
+    m_shownPlot = request;
     if (result.message) {
         m_messages.show(*result.message, this);
         return false;
@@ -172,6 +174,15 @@ void FunctionWindow::afterDrawing(const AfterDrawing& after)
         convertIndex();
     if (after.centerEquationLine)
         centerEquationLine();
+}
+
+void FunctionWindow::redrawShownGraph()
+{
+    // The shared drawing state and colours belong to the active window, which may be another one (tiling
+    // resizes them all), so the plot works on copies. The texts it writes are those already on show.
+    GraphState graph = m_state.graph;
+    GraphColors colours = m_state.colours;
+    DrawFunctionGraph(*m_canvas, graph, colours, m_state.familyColours, *m_shownPlot);
 }
 
 void FunctionWindow::convertIndex()
@@ -208,6 +219,8 @@ void FunctionWindow::centerEquationLine() { m_parameters->equation()->centreLine
 
 void FunctionWindow::clearGraph()
 {
+    m_shownPlot.reset();
+    clearReadout();
     setGraphMenus(false, false, false, false);
     m_canvas->clear();
     TickLabelArray& labels = m_canvas->tickLabels();
@@ -241,6 +254,8 @@ void FunctionWindow::scaleGraf(int style)
     applyOutcome(plan.outcome);
     if (!plan.outcome.accepted)
         return;
+    // The coordinates read out were those of the old scale.
+    clearReadout();
     if (plan.tickScaleOption)
         tickScaleOption(*plan.tickScaleOption);
     m_state.graph.shownScaleLevel = static_cast<std::int16_t>(plan.shownScaleLevel);

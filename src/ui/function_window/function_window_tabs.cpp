@@ -73,6 +73,8 @@ void FunctionWindow::enterPropertiesTab()
     if (!plan.outcome.accepted) {
         // The parameters tab's handling runs with the validity as it stood; a failed number check then
         // makes the next return to the parameters tab skip its redraw.
+        if (plan.invalidateBeforeReturn)
+            m_propertiesTabValid = false;
         selectTab(0);
         if (plan.invalidateTab)
             m_propertiesTabValid = false;

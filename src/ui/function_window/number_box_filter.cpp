@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -97,8 +102,6 @@ void NumberBoxFilter::attach(QLineEdit* box, BoxTyping typing, FocusRules rules)
         return;
     box->setProperty(kKindProperty, static_cast<int>(typing.kind));
     box->setProperty(kLimitProperty, typing.designLengthLimit);
-    // Dropped text would bypass the filter.
-    box->setAcceptDrops(false);
 }
 
 int NumberBoxFilter::lengthLimit(const QLineEdit* box)
@@ -117,14 +120,72 @@ void NumberBoxFilter::pasteText(QLineEdit* box, const QString& text)
     applyState(box, typeText(*kind, stateOf(box), text.toStdString()));
 }
 
+void NumberBoxFilter::setShortcutOwner(QWidget* owner) { m_shortcutOwner = owner; }
+
+bool NumberBoxFilter::ownerTakes(QKeyCombination key) const
+{
+    if (!m_shortcutOwner)
+        return false;
+    // A key of the number pad counts as the same key elsewhere, as it does for the shortcuts themselves.
+    const QKeySequence pressed(QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key()));
+    const QList<QAction*> actions = m_shortcutOwner->actions();
+    for (const QAction* action : actions) {
+        if (!action->isVisible() || !action->shortcuts().contains(pressed))
+            continue;
+        // An item of a hidden menu (the function list's outside multi-function mode) leaves its key to the box.
+        bool inMenu = false;
+        const QList<QObject*> places = action->associatedObjects();
+        for (const QObject* place : places) {
+            if (const auto* menu = qobject_cast<const QMenu*>(place)) {
+                if (menu->menuAction()->isVisible())
+                    return true;
+                inMenu = true;
+            }
+        }
+        if (!inMenu)
+            return true;
+    }
+    return false;
+}
+
+bool NumberBoxFilter::filtered(const QLineEdit* box)
+{
+    // A box that takes no input takes none through the filter either.
+    return kindOf(box) && box->isEnabled() && !box->isReadOnly();
+}
+
 bool NumberBoxFilter::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (!ownerTakes(static_cast<QKeyEvent*>(event)->keyCombination()))
+            return false;
+        // Left unaccepted, the key goes on to the owner's shortcut instead of the box.
+        event->ignore();
+        return true;
     case QEvent::KeyPress:
-        return keyPress(box, static_cast<QKeyEvent*>(event));
+        // The owner's key whose command cannot run now does nothing, rather than the box's own thing.
+        if (ownerTakes(static_cast<QKeyEvent*>(event)->keyCombination()))
+            return true;
+        return filtered(box) && keyPress(box, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        QClipboard* clipboard = QApplication::clipboard();
+        if (mouse->button() != Qt::MiddleButton || !filtered(box) || !clipboard->supportsSelection())
+            return false;
+        // The selection paste of X11 desktops, at the place clicked.
+        box->deselect();
+        box->setCursorPosition(box->cursorPositionAt(mouse->position().toPoint()));
+        pasteText(box, clipboard->text(QClipboard::Selection));
+        return true;
+    }
+    case QEvent::Drop:
+        return filtered(box) && drop(box, static_cast<QDropEvent*>(event));
+    case QEvent::InputMethod:
+        return filtered(box) && inputMethod(box, static_cast<QInputMethodEvent*>(event));
     case QEvent::FocusIn:
         if (box->property(kSelectAllProperty).toBool()) {
             // After the focus event the mouse press that gave the focus would place the caret, so the
@@ -157,9 +218,6 @@ bool NumberBoxFilter::eventFilter(QObject* watched, QEvent* event)
 bool NumberBoxFilter::keyPress(QLineEdit* box, QKeyEvent* event)
 {
     const std::optional<BoxKind> kind = kindOf(box);
-    // A box that takes no input takes none through the filter either.
-    if (!kind || !box->isEnabled() || box->isReadOnly())
-        return false;
     if (event->matches(QKeySequence::Paste)) {
         pasteText(box, QApplication::clipboard()->text());
         return true;
@@ -179,6 +237,35 @@ bool NumberBoxFilter::keyPress(QLineEdit* box, QKeyEvent* event)
     if (!fitsLengthLimit(result.box, insertion))
         return true;
     box->insert(QString::fromStdString(insertion));
+    return true;
+}
+
+bool NumberBoxFilter::drop(QLineEdit* box, QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasText())
+        return false;
+    box->deselect();
+    box->setCursorPosition(box->cursorPositionAt(event->position().toPoint()));
+    pasteText(box, data->text());
+    // Copied, never moved: the source keeps its text whatever the filter let in.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // The box stops showing where the drop would go, as after a drop of its own.
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(box, &leave);
+    return true;
+}
+
+bool NumberBoxFilter::inputMethod(QLineEdit* box, QInputMethodEvent* event)
+{
+    // Text being composed is only shown; what the input method commits is typed through the filter.
+    if (event->commitString().isEmpty())
+        return false;
+    pasteText(box, event->commitString());
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QCoreApplication::sendEvent(box, &composing);
+    event->accept();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/range_bar.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +19,11 @@ namespace {
     constexpr int kPointRadius = 4;
     constexpr int kRangeThickness = 4;
     constexpr int kArrowLength = 6;
+    /// An open end's arrow: its tip lies beyond where a point's circle would end, its base inside it, and
+    /// it is taller than the range's line so that it reads as a head.
+    constexpr int kOpenTip = 8;
+    constexpr int kOpenBase = 2;
+    constexpr int kOpenHalfHeight = 5;
     constexpr int kCaptionWidth = 90;
 
     /// Where the points of each shape stand along the axis (0 left end, 1 right end).
@@ -111,6 +117,21 @@ void RangeBar::placeCaptions()
     }
 }
 
+bool RangeBar::openAt(Place place) const
+{
+    const QString infinity = place == Place::LeftPoint ? QStringLiteral("-oo") : QStringLiteral("oo");
+    return std::any_of(m_captions.begin(), m_captions.end(),
+        [&](const Caption& caption) { return caption.place == place && caption.label->text().trimmed() == infinity; });
+}
+
+bool RangeBar::event(QEvent* event)
+{
+    // A caption whose text changed asks its parent for a new layout: an end may have become open or closed.
+    if (event->type() == QEvent::LayoutRequest)
+        update();
+    return QWidget::event(event);
+}
+
 void RangeBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -147,12 +168,28 @@ void RangeBar::paintEvent(QPaintEvent*)
         painter.setBrush(solid ? ink : palette().color(QPalette::Window));
         painter.drawEllipse(QPoint(x, y), kPointRadius, kPointRadius);
     };
+    // An end the range never reaches ("-oo", "oo"): the range's own arrow, pointing away from the range.
+    const auto openEnd = [&](int x, int outwards) {
+        QPainterPath head;
+        head.moveTo(x + outwards * kOpenTip, y);
+        head.lineTo(x - outwards * kOpenBase, y - kOpenHalfHeight);
+        head.lineTo(x - outwards * kOpenBase, y + kOpenHalfHeight);
+        head.closeSubpath();
+        painter.fillPath(head, range);
+    };
+    const auto end = [&](Place place, int outwards, bool solid) {
+        const int x = axisX(shareOf(place));
+        if (openAt(place))
+            openEnd(x, outwards);
+        else
+            point(x, solid);
+    };
 
     switch (m_shape) {
     case Shape::Interval:
         thick(axisX(kIntervalLeft), axisX(kIntervalRight));
-        point(axisX(kIntervalLeft), m_solid[0]);
-        point(axisX(kIntervalRight), m_solid[1]);
+        end(Place::LeftPoint, -1, m_solid[0]);
+        end(Place::RightPoint, 1, m_solid[1]);
         break;
     case Shape::Single:
         point(axisX(0.5), true);

@@ -15,7 +15,8 @@ namespace plotvik {
 /// (it does not), and a caption under each point and at the axis ends.
 ///
 /// The captions are child labels named after their property slots ("lblHFmin", "Label9", ...), so the
-/// slot writer and tests reach them by `objectName`; the points are painted.
+/// slot writer and tests reach them by `objectName`; the points are painted. A point whose caption reads
+/// "-oo" or "oo" is no value: the range goes on past it, and an arrow pointing outwards stands there.
 class RangeBar : public QWidget {
     Q_OBJECT
 
@@ -48,6 +49,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -57,6 +59,8 @@ private:
     int axisX(double share) const;
     int axisY() const;
     void placeCaptions();
+    /// True when the caption under `place` says the range has no end there.
+    bool openAt(Place place) const;
 
     struct Caption {
         Place place;

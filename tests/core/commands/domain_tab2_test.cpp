@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace plotvik {
@@ -78,9 +79,6 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Families, InvalidIntervalTest,
         testing::Values(InvalidCase { "QuadraticEqualEnds", F::Quadratic, "3", "3", "-10", "10", 10 },
-            // The minimum is read as a whole number: 2,6 counts as 3, above 2,9.
-            InvalidCase { "QuadraticRoundedMinimum", F::Quadratic, "2,6", "2,9", "-10", "10", 10 },
-            // Rounding must not let an inverted interval through.
             InvalidCase { "QuadraticInverted", F::Quadratic, "2,4", "2,3", "-10", "10", 10 },
             InvalidCase { "Linear", F::Linear, "5", "-5", "-10", "10", 10 },
             InvalidCase { "Power", F::Power, "2", "1,5", "-10", "10", 5 },
@@ -127,15 +125,20 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Families, AcceptedDomainTest,
         testing::Values(
-            // The caption shows the minimum rounded and the maximum as typed.
+            // The caption shows both ends as typed.
             AcceptCase {
-                "QuadraticRoundedCaption", F::Quadratic, "2,4", "2,60", 1, "<2 ; 2,60>", 2.4, 2.6f, false, false, 1 },
+                "QuadraticTypedCaption", F::Quadratic, "2,4", "2,60", 1, "<2,4 ; 2,60>", 2.4, 2.6f, false, false, 1 },
+            // Ends that round to the same whole number are an interval all the same.
+            AcceptCase {
+                "QuadraticCloseEnds", F::Quadratic, "2,6", "2,9", 1, "<2,6 ; 2,9>", 2.6, 2.9f, false, false, 1 },
             AcceptCase {
                 "QuadraticLevelOfLargerEnd", F::Quadratic, "-150", "20", 1, "<-150 ; 20>", -150, 20, false, false, 3 },
             AcceptCase {
                 "QuadraticTieTakesMaximum", F::Quadratic, "-99", "99", 1, "<-99 ; 99>", -99, 99, false, false, 2 },
-            AcceptCase { "LinearOpenBelow", F::Linear, "-n", "5", 1, "(-oo ; 5>", -10, 5, true, false, 2 },
-            AcceptCase { "LinearOpenAboveAtLevel2", F::Linear, "1", "n", 2, "<1 ; oo)", 1, 100, false, true, 3 },
+            // An open end reads 0 for the level and reaches the edge of that level's grid.
+            AcceptCase { "LinearOpenBelow", F::Linear, "-n", "5", 1, "(-oo ; 5>", -10, 5, true, false, 1 },
+            AcceptCase { "LinearOpenAboveTakesItsLevel", F::Linear, "1", "n", 2, "<1 ; oo)", 1, 10, false, true, 1 },
+            AcceptCase { "LinearOpenAboveAtLevel2", F::Linear, "-20", "n", 1, "<-20 ; oo)", -20, 100, false, true, 2 },
             AcceptCase { "LinearTyped", F::Linear, "-1,5", "4", 1, "<-1,5 ; 4>", -1.5, 4, false, false, 1 },
             // The fine families count the characters of the end's text.
             AcceptCase { "PowerFractionalEnd", F::Power, "1", "2,5", 1, "<1 ; 2,5>", 1, 2.5f, false, false, 3 },
@@ -158,6 +161,26 @@ namespace {
         ASSERT_TRUE(r.restrictedRange);
         // Whole numbers, ties to even; the ends as typed.
         EXPECT_EQ(*r.restrictedRange, (RestrictedRangeRequest { 1, -4, 2, "0", "6" }));
+    }
+
+    TEST(PropertiesDomainCheck, NegativePowerRefusesZeroAsAnEnd)
+    {
+        // y = x^n with n < 0 has no value at 0, as the parameters tab says too.
+        for (const auto& [min, max, minimum] : { std::tuple { "0", "4", true }, std::tuple { "-3", "0,", false } }) {
+            PropertiesDomainCheckInput input = tab2(F::Power, min, max, true, 2);
+            input.textA = "-1";
+            input.domain.state = previousDomain();
+            const PropertiesDomainCheckPlan r = planPropertiesDomainCheck(input);
+            EXPECT_FALSE(r.outcome.accepted) << min << " " << max;
+            ASSERT_TRUE(message(r.outcome));
+            EXPECT_EQ(message(r.outcome)->text, powerZeroEndMessage(minimum).text);
+            EXPECT_EQ(message(r.outcome)->title, powerZeroEndMessage(minimum).title);
+            EXPECT_EQ(r.domain, previousDomain());
+            EXPECT_EQ(r.scaleLevel, 2);
+            EXPECT_FALSE(r.domainInfo);
+        }
+        // A positive exponent has a value at 0.
+        EXPECT_TRUE(planPropertiesDomainCheck(tab2(F::Power, "0", "4")).outcome.accepted);
     }
 
     struct RefusalCase {

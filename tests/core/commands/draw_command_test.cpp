@@ -188,8 +188,16 @@ namespace {
             // The maximum on a tie of magnitudes: x = 3 gives y = 0 (x = -3 would give 18).
             PlanCase { "QuadraticTieTakesMaximum", drawInput(F::Quadratic, "1", "-3", "", "", true, "-3", "3"), 1, -3,
                 3, true },
-            PlanCase { "LinearOpenBelow", drawInput(F::Linear, "1", "0", "", "", true, "-n", "5"), 2, -10, 5, true },
-            PlanCase { "LinearOpenAbove", drawInput(F::Linear, "2", "15", "", "", true, "-5", "n"), 3, -5, 100, true },
+            // The level comes from the ends as typed, an open end reading 0, and the open end reaches the edge
+            // of that level's grid.
+            PlanCase { "LinearOpenBelow", drawInput(F::Linear, "2", "-1", "", "", true, "-n", "5"), 1, -10, 5, true },
+            PlanCase { "LinearOpenAbove", drawInput(F::Linear, "2", "-1", "", "", true, "0", "n"), 1, 0, 10, true },
+            // b alone would ask for level 2; x = -5 gives 5.
+            PlanCase {
+                "LinearOpenAboveBelowB", drawInput(F::Linear, "2", "15", "", "", true, "-5", "n"), 1, -5, 10, true },
+            // x = 5 gives 100: the open end goes with the level to -1000.
+            PlanCase { "LinearOpenEndFollowsTheLevel", drawInput(F::Linear, "20", "0", "", "", true, "-n", "5"), 3,
+                -1000, 5, true },
             // a·x + b can reach beyond the fourth level.
             PlanCase { "LinearWideLevel", drawInput(F::Linear, "999", "999", "", "", true, "-999", "999"), 6, -999, 999,
                 true },

@@ -37,6 +37,7 @@ namespace {
         Untick untick;
         bool invalidateTab;
         std::vector<BoxText> boxTexts;
+        bool invalidateBeforeReturn = false;
     };
 
     class PropertiesTabReturnTest : public testing::TestWithParam<ReturnCase> { };
@@ -53,6 +54,7 @@ namespace {
         EXPECT_EQ(plan.outcome.untickParametersDomain, c.untick);
         EXPECT_EQ(plan.outcome.untickPropertiesDomain, Untick::No);
         EXPECT_EQ(plan.invalidateTab, c.invalidateTab);
+        EXPECT_EQ(plan.invalidateBeforeReturn, c.invalidateBeforeReturn);
         EXPECT_EQ(plan.outcome.boxTexts, c.boxTexts);
     }
 
@@ -70,6 +72,12 @@ namespace {
             ReturnCase { "DecimalParameter", tabInput(F::Quadratic, "1", "2,5", "", false, "-10", "10"),
                 "Číslo nemůže obsahovat žádná desetinná místa", std::nullopt, Untick::No, true,
                 { { WindowBox::PropertiesDomainMax, "10" }, { WindowBox::PropertiesDomainMin, "-10" } } },
+            // The parameters tab refuses to draw y = x^-1 from 0, so the switch refuses it as well (and that tab
+            // must not redraw only to say so again).
+            ReturnCase { "NegativePowerZeroEnd", tabInput(F::Power, "-1", "", "", true, "0", "4"),
+                "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0.", std::nullopt,
+                Untick::No, false, { { WindowBox::PropertiesDomainMax, "4" }, { WindowBox::PropertiesDomainMin, "0" } },
+                true },
             // The trailing sign puts the focus into its box.
             ReturnCase { "SignInside", tabInput(F::LinearFractional, "1", "2", "3", false, "-10", "10", "5-"),
                 "Příliš velké číslo na vykreslení grafu", WindowBox::ParameterD, Untick::No, true,

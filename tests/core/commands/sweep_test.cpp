@@ -473,7 +473,10 @@ namespace {
                 "Nelze zadat '+ nekonečno' jako minimum Df oboru.", WindowBox::PropertiesDomainMin },
             UpdateRefusalCase { "PowerValuesBeyondTheShownNumbers",
                 withDomain(update(F::Power, "-10"), true, "0,0001", "1"),
-                "Hodnota funkce v Definičním oboru je příliš velká pro zobrazení.", std::nullopt }),
+                "Hodnota funkce v Definičním oboru je příliš velká pro zobrazení.", std::nullopt },
+            // As on the parameters tab: y = x^-1 has no value at 0.
+            UpdateRefusalCase { "NegativePowerZeroMinimum", withDomain(update(F::Power, "-1"), true, "0", "4"),
+                "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0.", std::nullopt }),
         [](const testing::TestParamInfo<UpdateRefusalCase>& info) { return std::string(info.param.name); });
 
     struct InvalidUpdateCase {
@@ -554,9 +557,14 @@ namespace {
             LevelCase { "LinearValueAtLargerEnd", withDomain(update(F::Linear, "2", "-1"), true, "-1", "4"), 1, true,
                 true, false, -1, 4 },
             LevelCase { "LinearDigitsOfB", update(F::Linear, "50", "-120"), 3, false, false, false, -1000, 1000 },
-            // x = -10 (the open end takes the level's range): trunc(-10 - 5) has two digits.
-            LevelCase { "LinearOpenBelow", withDomain(update(F::Linear, "1", "-5"), true, "-n", "3"), 2, true, true,
+            // The open end reads 0, so x = 3: trunc(3 - 5) has one digit, and the open end is level 1's -10.
+            LevelCase { "LinearOpenBelow", withDomain(update(F::Linear, "1", "-5"), true, "-n", "3"), 1, true, true,
                 false, -10, 3 },
+            LevelCase { "LinearOpenAbove", withDomain(update(F::Linear, "2", "-1"), true, "0", "n"), 1, true, true,
+                false, 0, 10 },
+            // 20·5 = 100 asks for level 3, and the open end goes with it.
+            LevelCase { "LinearOpenEndFollowsTheLevel", withDomain(update(F::Linear, "20"), true, "-n", "5"), 3, true,
+                true, false, -1000, 5 },
             // 2³ = 8 at the larger end 2: level 3; the fine families draw first.
             LevelCase {
                 "PowerValueAtEnd", withDomain(update(F::Power, "3"), true, "1", "2"), 3, true, true, true, 1, 2 },
@@ -587,17 +595,16 @@ namespace {
         EXPECT_EQ(plan.outcome.untickParametersDomain, Untick::Quietly);
     }
 
-    TEST(UpdateGraf, QuadraticRoundedMinimumIsANoticeNotAStop)
+    TEST(UpdateGraf, CloseEndsAreAnInterval)
     {
-        // 2,6 ... 2,9 is an interval, but the quadratic reads the minimum as 3.
+        // 2,6 and 2,9 round to the same whole number, yet they are an interval.
         const SweepUpdatePlan plan = planSweepUpdate(withDomain(update(F::Quadratic, "1"), true, "2,6", "2,9"));
         ASSERT_EQ(plan.outcome.accepted, true);
-        ASSERT_EQ(plan.outcome.messages.size(), 1U);
-        EXPECT_EQ(plan.outcome.messages[0].text, invalidIntervalMessage().text);
-        // The update goes on without the restriction and draws it itself.
-        EXPECT_EQ(plan.outcome.untickPropertiesDomain, Untick::Quietly);
-        EXPECT_EQ(plan.outcome.untickParametersDomain, Untick::Quietly);
-        EXPECT_FALSE(plan.domain.ownDomainActive);
+        EXPECT_TRUE(plan.outcome.messages.empty());
+        EXPECT_EQ(plan.outcome.untickPropertiesDomain, Untick::No);
+        EXPECT_TRUE(plan.domain.ownDomainActive);
+        EXPECT_EQ(plan.domain.min.value, 2.6);
+        EXPECT_EQ(plan.domain.max, 2.9f);
     }
 
     TEST(UpdateGraf, DomainBoxesGetTheirCommas)

@@ -33,12 +33,11 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Domains, RestrictedDomainTest,
         testing::Values(DomainCase { "QuadraticEmpty", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, 3, 3, kInvalid },
-            // The minimum reads as the whole number 2, below 2,6.
-            DomainCase { "QuadraticRoundedMinimum", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, 2.4, 2.6, nullptr },
-            DomainCase { "QuadraticRoundsUp", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, 2.6, 2.9, kInvalid },
-            // Rounded, the minimum 2 is below 2,3, but the interval is inverted.
-            DomainCase {
-                "QuadraticInvertedBelowRounding", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, 2.4, 2.3, kInvalid },
+            DomainCase { "QuadraticDecimalEnds", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, 2.4, 2.6, nullptr },
+            // Ends that round to the same whole number still make an interval.
+            DomainCase { "QuadraticCloseEnds", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, 2.6, 2.9, nullptr },
+            DomainCase { "LinearCloseEnds", FunctionFamily::Linear, { 1, 0, 0, 0 }, 2.6, 2.9, nullptr },
+            DomainCase { "QuadraticInverted", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, 2.4, 2.3, kInvalid },
             DomainCase { "PowerCompareAsNumbers", FunctionFamily::Power, { 2, 0, 0, 0 }, 2.6, 2.9, nullptr },
             DomainCase { "PowerNegativeZeroEnd", FunctionFamily::Power, { -2, 0, 0, 0 }, 0, 5,
                 "Nelze zadat 0 jako minimum Df. Tato funkce prochází oborem reálných čísel bez 0." },

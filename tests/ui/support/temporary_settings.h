@@ -56,10 +56,10 @@ public:
     }
 
     QString value(const QString& section, const QString& key) const override { return m_inner.value(section, key); }
-    void setValue(const QString& section, const QString& key, const QString& value) override
+    bool setValue(const QString& section, const QString& key, const QString& value) override
     {
         writes.emplace_back(section + QLatin1Char('/') + key, value);
-        m_inner.setValue(section, key, value);
+        return m_inner.setValue(section, key, value);
     }
 
     /// "Section/Key" of every write, in order.
