@@ -35,8 +35,23 @@ QString QtSettingsStore::value(const QString& section, const QString& key) const
 void QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
     m_settings.setValue(path(section, key), value);
+    if (m_batchDepth > 0) {
+        m_batchWritten = true;
+        return;
+    }
     // Written now, not when the event loop gets round to it: a crash must not lose a changed setting.
     // A failed write only leaves an error status, which nobody needs: the value stays for this run.
+    m_settings.sync();
+}
+
+void QtSettingsStore::beginBatch() { ++m_batchDepth; }
+
+void QtSettingsStore::commit()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_batchWritten)
+        return;
+    m_batchWritten = false;
+    // Each sync rewrites the whole file and flushes it to the disk twice, so a batch syncs once.
     m_settings.sync();
 }
 

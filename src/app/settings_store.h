@@ -16,8 +16,31 @@ public:
 
     /// The value of `key` in `section`; "" when absent.
     virtual QString value(const QString& section, const QString& key) const = 0;
-    /// Stores `value` at once (settings are written when they change, never at exit).
+    /// Stores `value` at once (settings are written when they change, never at exit), or with the
+    /// batch it belongs to.
     virtual void setValue(const QString& section, const QString& key, const QString& value) = 0;
+
+    /// Starts a batch: the values set until the matching commit() reach the disk together, in one
+    /// write of the file, while reads see them at once. Batches nest; the outermost commit() writes.
+    virtual void beginBatch() = 0;
+    /// Ends the batch beginBatch() started.
+    virtual void commit() = 0;
+};
+
+/// A batch of the store for the life of this object: several keys written together cost one write.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsStore& store)
+        : m_store(store)
+    {
+        m_store.beginBatch();
+    }
+    ~SettingsBatch() { m_store.commit(); }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    SettingsStore& m_store;
 };
 
 /// The store on QSettings: the user's own one (organisation and application "Plotvik", in the platform's
@@ -31,9 +54,13 @@ public:
 
     QString value(const QString& section, const QString& key) const override;
     void setValue(const QString& section, const QString& key, const QString& value) override;
+    void beginBatch() override;
+    void commit() override;
 
 private:
     QSettings m_settings;
+    int m_batchDepth = 0;
+    bool m_batchWritten = false;
 };
 
 } // namespace plotvik
