@@ -7,6 +7,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/property_slot_names.h"
+#include "ui/widgets/drawing_strip.h"
 #include "ui/widgets/equation_box.h"
 #include "ui/widgets/graph_canvas.h"
 #include "ui/widgets/range_bar.h"
@@ -825,6 +826,9 @@ private slots:
         area.setActiveSubWindow(secondFrame);
         QCOMPARE(m_shell->activations, afterFirst + 1);
         QCOMPARE(m_shell->panel(4), QStringLiteral("Lineární funkce : [ax + b]"));
+        // Only the active window's strip moves.
+        QVERIFY(child<DrawingStrip>(*second, "AniGIF1")->animating());
+        QVERIFY(!child<DrawingStrip>(*first, "AniGIF1")->animating());
         area.setActiveSubWindow(firstFrame);
         QCOMPARE(m_shell->activations, afterFirst + 2);
     }

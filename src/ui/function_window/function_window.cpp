@@ -271,7 +271,11 @@ void FunctionWindow::followSubWindow()
         if (QMdiArea* area = sub->mdiArea(); area && !m_followsArea) {
             m_followsArea = true;
             connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* current) {
-                if (current && current != m_subWindow)
+                if (current == m_subWindow)
+                    return;
+                // Only the active window's strip moves.
+                m_parameters->strip()->rest();
+                if (current)
                     m_isCurrentChild = false;
             });
         }
@@ -285,6 +289,8 @@ void FunctionWindow::activate()
         return;
     if (m_today().year() < kStripFirstYear)
         m_parameters->strip()->hide();
+    else
+        m_parameters->strip()->play();
     SelectFamilyColors(familyCode(m_family), m_state.familyColours, m_state.colours);
     updateCanvasCentre();
     m_state.graph.listScaleLevel = 1;
