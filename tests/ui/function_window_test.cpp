@@ -395,6 +395,14 @@ private slots:
             QCOMPARE(*small->pointSize, 8.0);
         }
 
+        // Drawing the same function again leaves the line alone, and the title stays.
+        QSignalSpy rebuilt(box, &QTextEdit::textChanged);
+        m_shell->setStatusPanel(4, QString());
+        pressDraw(*window);
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(box->runs(), runs);
+        QCOMPARE(m_shell->panel(4), title);
+
         // The properties tab shows what the analysis says about the drawn function.
         const FunctionParams params = window->lastParameters();
         const PropertySlots expected

@@ -419,8 +419,8 @@ void FunctionWindow::updateWindowTitle()
 void FunctionWindow::objNameLogarithm()
 {
     // The equation's first eight characters are " y = log"; the base follows as typed.
-    const QString title = m_frameCaption + QStringLiteral(" : [") + m_parameters->equation()->text().left(8)
-        + QStringLiteral("(") + boxText(WindowBox::ParameterA) + QStringLiteral(")") + QStringLiteral(" X ]");
+    const QString title = m_frameCaption + QStringLiteral(" : [") + m_plottedEquation.left(8) + QStringLiteral("(")
+        + boxText(WindowBox::ParameterA) + QStringLiteral(")") + QStringLiteral(" X ]");
     m_shell.panels.setStatusPanel(4, title);
     setWindowTitle(title);
 }
