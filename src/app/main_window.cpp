@@ -200,6 +200,8 @@ void MainWindow::createMenus()
 
 void MainWindow::startUp()
 {
+    // The first start writes some forty keys; they reach the disk together.
+    const SettingsBatch batch(m_settings);
     if (checkStoredVersion(m_settings, viewText(kVersionText)) == ColourStartPath::Normal) {
         LoadColorSettings(m_settings, m_state.familyColours);
         LoadProgramSettings(m_settings, m_state.switches);
@@ -244,7 +246,11 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
     m_workspace->setActiveSubWindow(subWindow);
     window->setWindowTitle(ShellTexts::windowCaptionPrefix(*family) + QString::fromStdString(formatWhole(counter)));
 
-    LoadProgramSettings(m_settings, m_state.switches);
+    {
+        // Reading the switches may store their defaults.
+        const SettingsBatch batch(m_settings);
+        LoadProgramSettings(m_settings, m_state.switches);
+    }
     // The definition cards are not part of the program yet; with them, ShowDefinitionOnOpen shows
     // the family's card here.
 

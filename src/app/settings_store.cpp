@@ -35,6 +35,10 @@ QString QtSettingsStore::value(const QString& section, const QString& key) const
 bool QtSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
     m_settings.setValue(path(section, key), value);
+    if (m_batchDepth > 0) {
+        m_batchWritten = true;
+        return true;
+    }
     // Written now, not when the event loop gets round to it: a crash must not lose a changed setting.
     // A failed write leaves the value for this run and an error status, which the caller hears of.
     m_settings.sync();
@@ -54,13 +58,33 @@ QString ReportingSettingsStore::value(const QString& section, const QString& key
 
 bool ReportingSettingsStore::setValue(const QString& section, const QString& key, const QString& value)
 {
-    const bool kept = m_inner.setValue(section, key, value);
+    return report(m_inner.setValue(section, key, value));
+}
+
+void ReportingSettingsStore::beginBatch() { m_inner.beginBatch(); }
+
+bool ReportingSettingsStore::commit() { return report(m_inner.commit()); }
+
+bool ReportingSettingsStore::report(bool kept)
+{
     if (!kept && !m_failed) {
         m_failed = true;
         if (m_onFirstFailure)
             m_onFirstFailure();
     }
     return kept;
+}
+
+void QtSettingsStore::beginBatch() { ++m_batchDepth; }
+
+bool QtSettingsStore::commit()
+{
+    if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_batchWritten)
+        return true;
+    m_batchWritten = false;
+    // Each sync rewrites the whole file and flushes it to the disk twice, so a batch syncs once.
+    m_settings.sync();
+    return m_settings.status() == QSettings::NoError;
 }
 
 } // namespace plotvik

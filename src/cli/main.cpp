@@ -1,5 +1,5 @@
 // plotvik-render: draws one function with the program's own engine and writes a picture and/or
-// its properties as JSON.
+// its properties as JSON; with --batch, one such run per line of a file, in one process.
 
 #include "cli/json_output.h"
 #include "cli/render_options.h"
@@ -12,8 +12,13 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,9 +33,10 @@ constexpr int kExitRefused = 3;
 // Pictures are drawn at the classic screen resolution, so 7000 twips make 467 pixels.
 constexpr double kPictureDpi = 96;
 
-int badArguments(const std::string& line)
+/// `where` starts every message of one picture: "" for a single run, "line N: " in a batch.
+int badArguments(const std::string& where, const std::string& line)
 {
-    std::cerr << "plotvik-render: " << line << " (see --help)\n";
+    std::cerr << "plotvik-render: " << where << line << " (see --help)\n";
     return kExitBadArguments;
 }
 
@@ -95,9 +101,9 @@ PlotRequest requestFrom(const RenderOptions& options, const FunctionParams& para
     return request;
 }
 
-int cannotWrite(const std::string& path, const QString& reason)
+int cannotWrite(const std::string& where, const std::string& path, const QString& reason)
 {
-    std::cerr << "plotvik-render: cannot write '" << path << "': " << reason.toStdString() << "\n";
+    std::cerr << "plotvik-render: " << where << "cannot write '" << path << "': " << reason.toStdString() << "\n";
     return kExitBadArguments;
 }
 
@@ -109,26 +115,9 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::cerr << message.toStdString() << "\n";
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+/// One picture: the draw command decides, the engine draws, the picture and the answer are written.
+int render(const RenderOptions& options, const std::string& where)
 {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParsedArguments parsed = parseRenderArguments(arguments);
-    if (parsed.help) {
-        std::cout << renderUsage();
-        return 0;
-    }
-    if (!parsed.options)
-        return badArguments(parsed.error);
-    const RenderOptions& options = *parsed.options;
-
-    // The renderer needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietQtMessages);
-    QApplication application(argc, argv);
-
     // The window's draw command decides; a notice it would show before drawing (an interval that is none,
     // drawn unrestricted in the window) refuses here, so that nothing is drawn on a domain not asked for.
     // The box of a is never empty (--a is required), so a plan without a message draws.
@@ -138,7 +127,7 @@ int main(int argc, char* argv[])
         const Message& refusal = plan.outcome.messages.front();
         if (options.json)
             std::cout << plotJson(request, PlotResult {}, refusal);
-        std::cerr << withNewlines(refusal.text) << "\n";
+        std::cerr << where << withNewlines(refusal.text) << "\n";
         return kExitRefused;
     }
 
@@ -152,7 +141,7 @@ int main(int argc, char* argv[])
         const PictureWriter writer(options.sizeTwips, options.sizeTwips, kPictureDpi);
         const PictureWriteResult picture = writer.write(QString::fromStdString(options.outPath), *options.format, draw);
         if (!picture.written())
-            return cannotWrite(options.outPath, picture.failure);
+            return cannotWrite(where, options.outPath, picture.failure);
     } else {
         // Without a picture only what the drawing says is wanted.
         RecordingCanvas canvas(options.sizeTwips, options.sizeTwips);
@@ -168,4 +157,64 @@ int main(int argc, char* argv[])
     else if (!options.format)
         std::cout << result.equation << "\n";
     return result.message ? kExitRefused : 0;
+}
+
+/// One line of a batch file: the options of one picture, separated by blanks.
+int renderLine(const std::string& line, const std::string& where)
+{
+    std::istringstream words(line);
+    std::vector<std::string> arguments;
+    for (std::string word; words >> word;)
+        arguments.push_back(word);
+    const ParsedArguments parsed = parseRenderArguments(arguments);
+    if (parsed.help || parsed.batchFile)
+        return badArguments(where, "a batch line holds the options of one picture");
+    if (!parsed.options)
+        return badArguments(where, parsed.error);
+    return render(*parsed.options, where);
+}
+
+/// Every picture of the batch file, in one process: the exit status is the highest of the lines'.
+int renderBatch(const std::string& path)
+{
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path);
+        if (!file) {
+            std::cerr << "plotvik-render: cannot read '" << path << "': " << std::strerror(errno) << "\n";
+            return kExitBadArguments;
+        }
+    }
+    std::istream& input = path == "-" ? std::cin : file;
+    int status = 0;
+    int number = 0;
+    for (std::string line; std::getline(input, line);) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        status = std::max(status, renderLine(line, "line " + std::to_string(number) + ": "));
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParsedArguments parsed = parseRenderArguments(arguments);
+    if (parsed.help) {
+        std::cout << renderUsage();
+        return 0;
+    }
+    if (!parsed.options && !parsed.batchFile)
+        return badArguments("", parsed.error);
+
+    // The renderer needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQtMessages);
+    QApplication application(argc, argv);
+    return parsed.batchFile ? renderBatch(*parsed.batchFile) : render(*parsed.options, "");
 }

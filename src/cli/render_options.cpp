@@ -112,6 +112,9 @@ namespace {
         std::set<std::string_view> seen;
         std::optional<std::string> minText;
         std::optional<std::string> maxText;
+        std::optional<std::string> batchFile;
+        /// How many options were met.
+        std::size_t optionCount = 0;
         bool help = false;
         /// What is wrong, once something is.
         std::string error;
@@ -206,6 +209,12 @@ namespace {
         return true;
     }
 
+    bool takeBatch(Parsing& parsing, const std::string&, const std::string& value)
+    {
+        parsing.batchFile = value;
+        return true;
+    }
+
     bool takeHelp(Parsing& parsing, const std::string&, const std::string&)
     {
         parsing.help = true;
@@ -258,6 +267,13 @@ namespace {
         OptionRow { "--json", "", kFlag, takeSwitch<&RenderOptions::json>, "--json",
             "print one JSON object: equation, level, domain, own_domain,\n"
             "slots, bars, message" },
+        OptionRow { "--batch", "", kValue, takeBatch, "--batch FILE",
+            "draw many pictures in one run: each line of FILE (- for\n"
+            "standard input) holds the options of one picture, separated\n"
+            "by blanks; empty lines and lines starting with # are skipped.\n"
+            "Each line prints and fails as a run of its own would, its\n"
+            "messages starting with its line number; the exit status is the\n"
+            "highest of the lines'. No other option goes with --batch." },
         OptionRow { "--help", "-h", kFlag, takeHelp, "--help", "this text" },
     };
 
@@ -301,6 +317,7 @@ namespace {
                 if (!value)
                     value = arguments[++i];
             }
+            ++parsing.optionCount;
             if (!row->take(parsing, option, value.value_or(std::string())) || parsing.help)
                 return false;
         }
@@ -310,7 +327,11 @@ namespace {
     /// What the options say together: the required ones, the pairs, the family's levels.
     bool checkTogether(Parsing& parsing)
     {
-        if (!parsing.seen.count("--family"))
+        if (parsing.batchFile && parsing.optionCount > 1)
+            parsing.error = "--batch takes no other options";
+        else if (parsing.batchFile)
+            return true;
+        else if (!parsing.seen.count("--family"))
             parsing.error = "--family is required";
         else if (!parsing.seen.count("--a"))
             parsing.error = "--a is required";
@@ -376,8 +397,12 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& arguments)
 {
     Parsing parsing;
     ParsedArguments parsed;
-    if (takeArguments(arguments, parsing) && checkTogether(parsing) && (!parsing.minText || takeDomain(parsing)))
-        parsed.options = parsing.options;
+    if (takeArguments(arguments, parsing) && checkTogether(parsing) && (!parsing.minText || takeDomain(parsing))) {
+        if (parsing.batchFile)
+            parsed.batchFile = parsing.batchFile;
+        else
+            parsed.options = parsing.options;
+    }
     parsed.help = parsing.help;
     parsed.error = parsing.error;
     return parsed;
@@ -388,6 +413,7 @@ std::string renderUsage()
     std::string text = R"(Usage: plotvik-render --family F --a A [--b B] [--c C] [--d D] [--min X --max Y]
                       [--level L] [--quality Q] [--size TWIPS] [--fast] [--asymptotes]
                       [--out FILE] [--json]
+       plotvik-render --batch FILE
 
 Draws one function of a family on the square grid and states its properties.
 

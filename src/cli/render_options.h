@@ -37,8 +37,10 @@ struct RenderOptions {
 
 struct ParsedArguments {
     std::optional<RenderOptions> options;
+    /// --batch: the file of argument lines, one picture each ("-": standard input).
+    std::optional<std::string> batchFile;
     bool help = false;
-    /// One line saying what is wrong; set when neither options nor help are.
+    /// One line saying what is wrong; set when none of options, batchFile and help are.
     std::string error;
 };
 

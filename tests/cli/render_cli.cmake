@@ -165,3 +165,33 @@ expect_equal("${domain_min}/${domain_max}" "-10/5" "open lower end takes the lev
 
 run_render(0 --family power --a 2)
 expect_equal("${stdout}" " y = x^2\n" "plain equation without --out and --json")
+
+# --- a batch: the lines of a file drawn in one run, each as a run of its own ------------------------
+file(WRITE "${out_dir}/batch.txt" "# a worksheet\n"
+    "--family quadratic --a 1 --b -4 --c 3 --out ${out_dir}/batch.png\n"
+    "\n"
+    "  --family power --a 2\n"
+    "--family linear --a 1 --bogus\n"
+    "--family quadratic --a 0 --b 1 --c 1\n"
+    "--family linear --a 2 --b 1 --out ${out_dir}/batch.svg\n")
+run_render(3 --batch "${out_dir}/batch.txt")
+expect_equal("${stdout}" " y = x^2\n" "batch: the line without a picture prints its equation")
+expect_contains("${stderr}" "plotvik-render: line 5: unknown option '--bogus' (see --help)\n" "batch: a bad line")
+expect_contains("${stderr}" "\nline 6: Nelze vykreslit funkci" "batch: a refused line")
+# The pictures after the failed lines are drawn too, and a line draws what a run of its own draws.
+file(SHA256 "${out_dir}/g.png" single_png)
+file(SHA256 "${out_dir}/batch.png" batch_png)
+expect_equal("${batch_png}" "${single_png}" "batch: the picture of a single run")
+file(READ "${out_dir}/batch.svg" batch_svg)
+expect_contains("${batch_svg}" "</svg>" "batch: the picture after the failed lines")
+
+file(WRITE "${out_dir}/batch_in.txt" "--family linear --a 2 --b 1\n--family power --a 3\n")
+set(RENDER_LAUNCHER sh -c "exec \"$0\" \"$@\" < \"${out_dir}/batch_in.txt\"")
+run_render(0 --batch -)
+unset(RENDER_LAUNCHER)
+expect_equal("${stdout}" " y = 2x +1\n y = x^3\n" "batch from standard input")
+
+expect_bad_arguments("--batch takes no other options" --batch "${out_dir}/batch_in.txt" --json)
+run_render(2 --batch "${out_dir}/no such file")
+expect_equal("${stderr}" "plotvik-render: cannot read '${out_dir}/no such file': No such file or directory\n"
+    "batch: a file that cannot be read")

@@ -7,6 +7,7 @@
 #include "ui/function_window/family_traits.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/property_slot_names.h"
+#include "ui/widgets/drawing_strip.h"
 #include "ui/widgets/equation_box.h"
 #include "ui/widgets/graph_canvas.h"
 #include "ui/widgets/range_bar.h"
@@ -405,6 +406,14 @@ private slots:
             QCOMPARE(small->offsetTwips, smallOffset);
             QCOMPARE(*small->pointSize, 8.0);
         }
+
+        // Drawing the same function again leaves the line alone, and the title stays.
+        QSignalSpy rebuilt(box, &QTextEdit::textChanged);
+        m_shell->setStatusPanel(4, QString());
+        pressDraw(*window);
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(box->runs(), runs);
+        QCOMPARE(m_shell->panel(4), title);
 
         // The properties tab shows what the analysis says about the drawn function.
         const FunctionParams params = window->lastParameters();
@@ -897,6 +906,9 @@ private slots:
         area.setActiveSubWindow(secondFrame);
         QCOMPARE(m_shell->activations, afterFirst + 1);
         QCOMPARE(m_shell->panel(4), QStringLiteral("Lineární funkce : [ax + b]"));
+        // Only the active window's strip moves.
+        QVERIFY(child<DrawingStrip>(*second, "AniGIF1")->animating());
+        QVERIFY(!child<DrawingStrip>(*first, "AniGIF1")->animating());
         area.setActiveSubWindow(firstFrame);
         QCOMPARE(m_shell->activations, afterFirst + 2);
     }

@@ -31,6 +31,7 @@
 #include <memory>
 
 using namespace plotvik;
+using plotvik::test::RecordingSettings;
 using plotvik::test::TemporarySettings;
 using Started = plotvik::test::MainWindowFixture;
 
@@ -108,8 +109,11 @@ private slots:
     void firstStartWritesExactlyTheFirstRunKeys()
     {
         TemporarySettings settings;
+        RecordingSettings recording(settings.store());
         {
-            Started started(settings);
+            Started started(recording);
+            // All of them in one write of the file.
+            QCOMPARE(recording.fileWrites, 1);
             QCOMPARE(started.window.state().switches.graphQuality, 1);
             // The other switches wait for the first window or the options dialog.
             QVERIFY(!started.window.state().switches.autoCheckVersion);

@@ -71,6 +71,30 @@ private slots:
         QCOMPARE(settings.contents(), expected);
     }
 
+    void batchReachesTheFileAtItsOutermostCommit()
+    {
+        TemporarySettings settings;
+        {
+            const SettingsBatch outer(settings.store());
+            settings.store().setValue(kColors, QStringLiteral("Version"), QStringLiteral("0.5.1"));
+            {
+                const SettingsBatch inner(settings.store());
+                settings.store().setValue(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("1"));
+            }
+            // Read back at once, but nothing on the disk before the batch ends.
+            QCOMPARE(settings.store().value(kSettings, QStringLiteral("ShowMenu")), QStringLiteral("1"));
+            QVERIFY(!QFile::exists(settings.path()));
+        }
+        const QMap<QString, QString> expected { { QStringLiteral("Colors/Version"), QStringLiteral("0.5.1") },
+            { QStringLiteral("Settings/ShowMenu"), QStringLiteral("1") } };
+        QCOMPARE(settings.contents(), expected);
+        // After the batch, a write goes to the disk at once again.
+        settings.store().setValue(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("0"));
+        QFile file(settings.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("ShowMenu=0"));
+    }
+
     void storeThatCannotBeWrittenKeepsValuesForTheRun()
     {
         // The file's folder is a plain file, so nothing can ever be written there.

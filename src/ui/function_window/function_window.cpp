@@ -277,7 +277,11 @@ void FunctionWindow::followSubWindow()
         if (QMdiArea* area = sub->mdiArea(); area && !m_followsArea) {
             m_followsArea = true;
             connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* current) {
-                if (current && current != m_subWindow)
+                if (current == m_subWindow)
+                    return;
+                // Only the active window's strip moves.
+                m_parameters->strip()->rest();
+                if (current)
                     m_isCurrentChild = false;
             });
         }
@@ -291,6 +295,8 @@ void FunctionWindow::activate()
         return;
     if (m_today().year() < kStripFirstYear)
         m_parameters->strip()->hide();
+    else
+        m_parameters->strip()->play();
     SelectFamilyColors(familyCode(m_family), m_state.familyColours, m_state.colours);
     updateCanvasCentre();
     m_state.graph.listScaleLevel = 1;
@@ -424,8 +430,8 @@ void FunctionWindow::updateWindowTitle()
 void FunctionWindow::objNameLogarithm()
 {
     // The equation's first eight characters are " y = log"; the base follows as typed.
-    const QString title = m_frameCaption + QStringLiteral(" : [") + m_parameters->equation()->text().left(8)
-        + QStringLiteral("(") + boxText(WindowBox::ParameterA) + QStringLiteral(")") + QStringLiteral(" X ]");
+    const QString title = m_frameCaption + QStringLiteral(" : [") + m_plottedEquation.left(8) + QStringLiteral("(")
+        + boxText(WindowBox::ParameterA) + QStringLiteral(")") + QStringLiteral(" X ]");
     m_shell.panels.setStatusPanel(4, title);
     setWindowTitle(title);
 }

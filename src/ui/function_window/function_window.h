@@ -12,6 +12,7 @@
 #include "model/typing_rules.h"
 #include "render/plot.h"
 #include "ui/function_window/panel_controls.h"
+#include "ui/function_window/property_slot_target.h"
 #include "ui/function_window/window_settings.h"
 #include "ui/shell.h"
 
@@ -126,8 +127,9 @@ public:
     void updateGraf();
     /// The sweep slider of a parameter (nullptr for a row the window does not have).
     QSlider* sweepSlider(SweepParameter parameter) const;
-    /// `ConvertIndex` on `rov`: the family's raised exponent or lowered base.
-    void convertIndex();
+    /// Shows the last plotted equation in `rov`, with the family's raised exponent or lowered base
+    /// (`ConvertIndex`) when `convertIndex`; the line is built only when what it shows changes.
+    void showEquation(bool convertIndex);
     /// `CenterEquationLine`.
     void centerEquationLine();
     /// `UpdateWindowTitle` and the logarithm window's `objNameLogarithm`.
@@ -284,6 +286,10 @@ private:
     /// The panels of the tabs, in the tabs' order.
     std::array<QGroupBox*, 2> m_panels {};
     ParametersPanel* m_parameters = nullptr;
+    /// The controls that show the property slots, looked up on the first write.
+    std::optional<PropertySlotTarget> m_slotTarget;
+    /// The plain equation of the last plot; `rov` shows it once the drawing's follow-up knows its form.
+    QString m_plottedEquation;
     PropertiesPanel* m_properties = nullptr;
     FunctionListPanel* m_listPanel = nullptr;
     QCheckBox* m_multi = nullptr;

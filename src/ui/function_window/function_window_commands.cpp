@@ -4,6 +4,7 @@
 #include "analysis/properties.h"
 #include "commands/properties_tab_command.h"
 #include "commands/zoom_command.h"
+#include "model/family_table.h"
 #include "model/number_text.h"
 #include "render/plot.h"
 #include "ui/app_state.h"
@@ -87,7 +88,9 @@ void FunctionWindow::applySlots(const PropertySlots& written)
         m_messages.show(*written.refusal, this);
         return;
     }
-    applyPropertySlots(this, written);
+    if (!m_slotTarget)
+        m_slotTarget.emplace(*this);
+    m_slotTarget->apply(written);
 }
 
 void FunctionWindow::applyDomainCheckSlots(bool restricted) { applySlots(domainCheckSlots(restricted)); }
@@ -153,7 +156,8 @@ bool FunctionWindow::plotAndShow(
         return false;
     }
     applySlots(result.properties);
-    m_parameters->equation()->setEquationText(QString::fromStdString(result.equation));
+    // The equation line is built once, by the follow-up, in its final form.
+    m_plottedEquation = QString::fromStdString(result.equation);
     return true;
 }
 
@@ -161,7 +165,7 @@ void FunctionWindow::afterDrawing(const AfterDrawing& after)
 {
     switch (after.title) {
     case TitleUpdate::UpdateWindowTitle:
-        updateWindowTitle();
+        m_shell.panels.UpdateWindowTitle(*this, m_frameCaption, m_plottedEquation);
         break;
     case TitleUpdate::ObjNameLogarithm:
         objNameLogarithm();
@@ -170,8 +174,7 @@ void FunctionWindow::afterDrawing(const AfterDrawing& after)
     case TitleUpdate::None:
         break;
     }
-    if (after.convertIndex)
-        convertIndex();
+    showEquation(after.convertIndex);
     if (after.centerEquationLine)
         centerEquationLine();
 }
@@ -185,14 +188,14 @@ void FunctionWindow::redrawShownGraph()
     DrawFunctionGraph(*m_canvas, graph, colours, m_state.familyColours, *m_shownPlot);
 }
 
-void FunctionWindow::convertIndex()
+void FunctionWindow::showEquation(bool convertIndex)
 {
-    const std::string text = m_parameters->equation()->text().toStdString();
+    const std::string text = m_plottedEquation.toStdString();
     const DomainState noTail;
-    RichText runs;
-    switch (m_traits.equationStyle) {
+    RichText runs { RichRun { text, std::nullopt, 0 } };
+    switch (convertIndex ? m_traits.equationStyle : EquationStyle::Plain) {
     case EquationStyle::Plain:
-        return;
+        break;
     case EquationStyle::QuadraticSquare:
         runs = m_formatter.formatQuadraticLine(text, noTail);
         break;
@@ -210,7 +213,10 @@ void FunctionWindow::convertIndex()
         runs = m_formatter.formatLogarithmLine(text, boxText(WindowBox::ParameterA).toStdString(), "", noTail);
         break;
     }
-    m_parameters->equation()->setRuns(runs);
+    // A window whose title follows the line hears of every rebuild; an unchanged line still counts as shown.
+    if (!m_parameters->equation()->setRuns(runs)
+        && familyFacts(m_family).afterDrawing.title == TitleUpdate::FollowsEquationLine)
+        updateWindowTitle();
 }
 
 void FunctionWindow::centerEquationLine() { m_parameters->equation()->centreLine(); }

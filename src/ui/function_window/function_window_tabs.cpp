@@ -100,9 +100,9 @@ void FunctionWindow::enterPropertiesTab()
         PropertiesRequest { m_family, plan.params, m_state.domain.ownDomainActive, dfMin, dfMax, m_state.domain }));
     const GraphMenuState menus = graphMenuAfterDraw(level);
     setGraphMenus(menus.clear, menus.minus, menus.plus, menus.redraw);
-    m_listPanel->setStatus(windowText(texts::listShowsProperties) + m_parameters->equation()->text());
-    // The drawing rewrote the equation line; without this the raised exponent would show as "^2".
-    convertIndex();
+    m_listPanel->setStatus(windowText(texts::listShowsProperties) + m_plottedEquation);
+    // The exponent raised, not shown as "^2".
+    showEquation(true);
     centerEquationLine();
 }
 

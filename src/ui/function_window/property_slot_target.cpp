@@ -19,25 +19,34 @@ namespace {
 
 } // namespace
 
-void applyPropertySlots(QWidget* target, const PropertySlots& written)
+PropertySlotTarget::PropertySlotTarget(const QWidget& target)
 {
-    written.texts.forEachWritten([target](PropertyText slot, const std::string& text) {
-        if (auto* label = target->findChild<QLabel*>(nameOf(slot))) {
+    for (std::size_t slot = 0; slot < kPropertyTextCount; ++slot)
+        m_labels[slot] = target.findChild<QLabel*>(nameOf(static_cast<PropertyText>(slot)));
+    for (std::size_t bar = 0; bar < kValueBarCount; ++bar)
+        m_bars[bar] = target.findChild<QWidget*>(nameOf(static_cast<ValueBar>(bar)));
+    m_intervalBar = target.findChild<RangeBar*>(nameOf(ValueBar::Interval));
+}
+
+void PropertySlotTarget::apply(const PropertySlots& written) const
+{
+    written.texts.forEachWritten([this](PropertyText slot, const std::string& text) {
+        if (QLabel* label = m_labels[static_cast<std::size_t>(slot)]) {
             QString shown = QString::fromStdString(text);
             shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             label->setText(shown);
         }
     });
-    written.shown.forEachWritten([target](ValueBar bar, bool shown) {
-        if (auto* widget = target->findChild<QWidget*>(nameOf(bar)))
+    written.shown.forEachWritten([this](ValueBar bar, bool shown) {
+        if (QWidget* widget = m_bars[static_cast<std::size_t>(bar)])
             widget->setVisible(shown);
     });
-    written.solid.forEachWritten([target](IntervalBarPoint point, bool solid) {
-        if (auto* bar = target->findChild<RangeBar*>(nameOf(ValueBar::Interval)))
-            bar->setPointSolid(pointIndex(point), solid);
+    written.solid.forEachWritten([this](IntervalBarPoint point, bool solid) {
+        if (m_intervalBar)
+            m_intervalBar->setPointSolid(pointIndex(point), solid);
     });
     if (written.summaryLeftAligned) {
-        if (auto* summary = target->findChild<QLabel*>(nameOf(PropertyText::Summary)))
+        if (QLabel* summary = m_labels[static_cast<std::size_t>(PropertyText::Summary)])
             summary->setAlignment((*written.summaryLeftAligned ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
     }
 }

@@ -20,23 +20,36 @@ DrawingStrip::DrawingStrip(QWidget* parent)
 {
     m_timer.setInterval(kFrameMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_frame = (m_frame + 1) % kFrames;
+        if (++m_frame >= kDrawingFrames - 1)
+            m_timer.stop();
         update();
     });
 }
 
 QSize DrawingStrip::sizeHint() const { return { 297, 49 }; }
 
-void DrawingStrip::showEvent(QShowEvent* event)
+void DrawingStrip::play()
 {
-    QWidget::showEvent(event);
+    if (!isVisible())
+        return;
+    m_frame = 0;
     m_timer.start();
+    update();
+}
+
+void DrawingStrip::rest()
+{
+    m_timer.stop();
+    if (m_frame != kDrawingFrames - 1) {
+        m_frame = kDrawingFrames - 1;
+        update();
+    }
 }
 
 void DrawingStrip::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    m_timer.stop();
+    rest();
 }
 
 void DrawingStrip::paintEvent(QPaintEvent*)
@@ -57,7 +70,7 @@ void DrawingStrip::paintEvent(QPaintEvent*)
     painter.drawLine(area.left(), axisY, area.right(), axisY);
     painter.drawLine(axisX, area.top(), axisX, area.bottom());
 
-    // The share of the strip drawn in this frame; the rest frames show the finished curves.
+    // The share of the strip drawn in this frame.
     const double share = std::min(1.0, static_cast<double>(m_frame + 1) / kDrawingFrames);
     const int last = area.left() + static_cast<int>(share * area.width());
     const double half = area.height() / 2.0 - 3;

@@ -50,8 +50,12 @@ void EquationBox::setEquationText(const QString& text)
     setRuns(RichText { RichRun { text.toStdString(), std::nullopt, 0 } });
 }
 
-void EquationBox::setRuns(const RichText& runs)
+bool EquationBox::setRuns(const RichText& runs)
 {
+    // Rebuilding the document lays it out again and tells every listener; a slider drag mostly
+    // repeats the line on show.
+    if (runs == this->runs())
+        return false;
     const bool centred = lineCentred();
     clear();
     QTextCursor cursor(document());
@@ -65,6 +69,7 @@ void EquationBox::setRuns(const RichText& runs)
     }
     if (centred)
         centreLine();
+    return true;
 }
 
 RichText EquationBox::runs() const
@@ -89,6 +94,8 @@ RichText EquationBox::runs() const
 
 void EquationBox::centreLine()
 {
+    if (lineCentred())
+        return;
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format = cursor.blockFormat();

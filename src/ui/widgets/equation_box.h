@@ -23,7 +23,8 @@ public:
     /// Replaces the contents by plain text in the box's own font.
     void setEquationText(const QString& text);
     /// Replaces the contents by the runs: each in its point size (the box's own without one) at its offset.
-    void setRuns(const RichText& runs);
+    /// False when the box already showed them and was left alone.
+    bool setRuns(const RichText& runs);
     /// The runs as shown: text, point size when it differs from the box's own, offset in twips.
     RichText runs() const;
 

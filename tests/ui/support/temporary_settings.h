@@ -47,7 +47,8 @@ private:
     QtSettingsStore m_store;
 };
 
-/// Passes everything to another store and records the writes in their order.
+/// Passes everything to another store and records the writes in their order and how often the inner
+/// store writes its file: once per write outside a batch, once per outermost batch that wrote.
 class RecordingSettings : public SettingsStore {
 public:
     explicit RecordingSettings(SettingsStore& inner)
@@ -59,7 +60,26 @@ public:
     bool setValue(const QString& section, const QString& key, const QString& value) override
     {
         writes.emplace_back(section + QLatin1Char('/') + key, value);
-        return m_inner.setValue(section, key, value);
+        const bool kept = m_inner.setValue(section, key, value);
+        if (m_batchDepth == 0)
+            ++fileWrites;
+        else
+            m_batchWritten = true;
+        return kept;
+    }
+    void beginBatch() override
+    {
+        ++m_batchDepth;
+        m_inner.beginBatch();
+    }
+    bool commit() override
+    {
+        const bool kept = m_inner.commit();
+        if (--m_batchDepth == 0 && m_batchWritten) {
+            ++fileWrites;
+            m_batchWritten = false;
+        }
+        return kept;
     }
 
     /// "Section/Key" of every write, in order.
@@ -72,9 +92,12 @@ public:
     }
 
     std::vector<std::pair<QString, QString>> writes;
+    int fileWrites = 0;
 
 private:
     SettingsStore& m_inner;
+    int m_batchDepth = 0;
+    bool m_batchWritten = false;
 };
 
 } // namespace plotvik::test
