@@ -68,6 +68,21 @@ namespace {
         return ends;
     }
 
+    /// The properties tab's caption of an accepted restriction: the quadratic's ends as typed, the others' upper
+    /// end in its single-precision form, an open end of the linear window as infinity.
+    std::string domainInfoText(FunctionFamily family, const DomainInput& typed, const EndsRead& ends)
+    {
+        using analysis::IntervalEnd;
+        if (family == FunctionFamily::Quadratic)
+            return analysis::intervalText(typed.minText, typed.maxText);
+        if (ends.openBelow)
+            return analysis::intervalText(analysis::texts::kMinusInfinity, formatSingle(ends.max), IntervalEnd::Open);
+        if (ends.openAbove)
+            return analysis::intervalText(
+                ends.min.shown, analysis::texts::kPlusInfinity, IntervalEnd::Closed, IntervalEnd::Open);
+        return analysis::intervalText(ends.min.shown, formatSingle(ends.max));
+    }
+
 } // namespace
 
 DomainCheckPlan planDomainCheck(const DomainCheckInput& input)
@@ -147,18 +162,7 @@ PropertiesDomainCheckPlan planPropertiesDomainCheck(const PropertiesDomainCheckI
     if (family == FunctionFamily::Logarithmic && (ends.min.value <= 0 || ends.max <= 0))
         return reset(logarithmDomainMessage(ends.min.value <= 0), designDomainEnds(family).first, std::nullopt);
 
-    using analysis::IntervalEnd;
-    std::string info;
-    if (family == FunctionFamily::Quadratic)
-        info = analysis::intervalText(typed.minText, typed.maxText);
-    else if (ends.openBelow)
-        info = analysis::intervalText(analysis::texts::kMinusInfinity, formatSingle(ends.max), IntervalEnd::Open);
-    else if (ends.openAbove)
-        info = analysis::intervalText(
-            ends.min.shown, analysis::texts::kPlusInfinity, IntervalEnd::Closed, IntervalEnd::Open);
-    else
-        info = analysis::intervalText(ends.min.shown, formatSingle(ends.max));
-    result.domainInfo = std::move(info);
+    result.domainInfo = domainInfoText(family, typed, ends);
     if (family == FunctionFamily::Quadratic) {
         RestrictedRangeRequest range;
         const std::optional<std::int16_t> a = toWholeParameter(sweepValue(input.textA));
