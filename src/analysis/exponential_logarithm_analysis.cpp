@@ -93,15 +93,17 @@ void analyseExponential(const PropertiesRequest& request, SlotWriter& out)
     if (restrictedTrend == Trend::None)
         return;
 
-    // Both end values in double precision: a large one keeps its true digits (values beyond the single range
-    // are refused before the analysis runs).
-    const RestrictedEnds ends { request.dfMin, request.dfMax, std::pow(static_cast<double>(a), request.dfMin),
-        std::pow(static_cast<double>(a), request.dfMax) };
+    // Both end values in double precision from the decimals typed: a large one keeps its true digits (values
+    // beyond the single range are refused before the analysis runs), and 0,15² is the tie 0,0225.
+    const double base = decimalOf(a);
+    const RestrictedEnds ends { request.dfMin, request.dfMax, std::pow(base, decimalOf(request.dfMin)),
+        std::pow(base, decimalOf(request.dfMax)) };
     out.text(PropertyText::Domain, interval(single(ends.dfMin), single(ends.dfMax)));
     writeRestrictedValues(ends, restrictedTrend, out);
     if (restrictedTrend == Trend::Increasing) {
         out.text(PropertyText::RangeInterval, interval(exactRounded(ends.e1, 5), exactRounded(ends.e2, 5)));
-        out.text(PropertyText::DomainInterval, interval(exactRounded(ends.dfMin, 5), exactRounded(ends.dfMax, 5)));
+        out.text(PropertyText::DomainInterval,
+            interval(exactRounded(decimalOf(ends.dfMin), 5), exactRounded(decimalOf(ends.dfMax), 5)));
         // The base 1 is no increasing function: its natural texts said nothing, and neither does this.
         if (trend == Trend::Increasing) {
             const bool holdsZero = ends.dfMin <= 0 && ends.dfMax >= 0;
@@ -142,9 +144,10 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
         return;
 
     // An end of 0 or below has no logarithm: its value is not finite and the writes that show it fail.
-    const double lnBase = std::log(static_cast<double>(a));
-    const RestrictedEnds ends { request.dfMin, request.dfMax, std::log(static_cast<double>(request.dfMin)) / lnBase,
-        toSingle(std::log(static_cast<double>(request.dfMax)) / lnBase) };
+    // The value at the upper end is kept in single precision and enters the texts as the decimal it prints as.
+    const double lnBase = std::log(decimalOf(a));
+    const RestrictedEnds ends { request.dfMin, request.dfMax, std::log(decimalOf(request.dfMin)) / lnBase,
+        decimalOf(toSingle(std::log(decimalOf(request.dfMax)) / lnBase)) };
     const Piece domain = interval(single(ends.dfMin), single(ends.dfMax));
     out.text(PropertyText::Domain, domain);
     out.text(PropertyText::DomainInterval, domain);

@@ -1,6 +1,7 @@
 #include "analysis/family_analysis.h"
 #include "analysis/interval_text.h"
 #include "analysis/property_texts.h"
+#include "analysis/single_precision.h"
 
 #include <cmath>
 #include <limits>
@@ -15,22 +16,26 @@ namespace {
     // compared (NaN): then nothing is said about the function at all.
     enum class Trend { Increasing, Decreasing, Undecided };
 
-    // Everything is computed in single precision, as the shown values are.
+    // The parameters as the decimals typed; the values computed from them are kept in single precision, as
+    // they are shown.
     struct Hyperbola {
-        float a;
-        float b;
-        float c;
-        float d;
+        double a;
+        double b;
+        double c;
+        double d;
         float x0; // vertical asymptote
         float y0; // horizontal asymptote
 
-        // y at x; NaN where the denominator vanishes, so that the writes showing it fail.
+        // y at x, with x taken as the decimal it prints as, so a value that is -0,5 reads -0,5 and not the
+        // -0,4999999 of single-precision arithmetic; NaN where the denominator vanishes, so that the writes
+        // showing it fail.
         float valueAt(float x) const
         {
-            const float denominator = c * x + d;
+            const double at = decimalOf(x);
+            const double denominator = c * at + d;
             if (denominator == 0)
                 return kNaN;
-            return (a * x + b) / denominator;
+            return toSingle((a * at + b) / denominator);
         }
     };
 
@@ -173,8 +178,10 @@ void analyseLinearFractional(const PropertiesRequest& request, SlotWriter& out)
     // With c = 0 the function is linear: it has no asymptotes and no centre to describe.
     if (p.c == 0)
         return;
-    const float c = p.c;
-    const Hyperbola h { p.a, static_cast<float>(p.b), c, p.d, -(p.d / c), p.a / c };
+    const double a = decimalOf(p.a);
+    const double c = p.c;
+    const double d = decimalOf(p.d);
+    const Hyperbola h { a, static_cast<double>(p.b), c, d, toSingle(-(d / c)), toSingle(a / c) };
     const Trend trend = trendOf(h, p);
 
     out.show(ValueBar::AcrossPole, false);

@@ -159,10 +159,12 @@ namespace {
         const float dfMin = request.dfMin;
         const float dfMax = request.dfMax;
 
-        // The end values in single precision, as they are shown; an overflow gives an infinite value,
-        // which is never shown.
-        const float f1 = a * dfMin + static_cast<float>(b);
-        const float f2 = a * dfMax + static_cast<float>(b);
+        // The end values from the decimals typed, kept in single precision as they are shown: 3·2,6 + 1 is
+        // 8,8, where single-precision arithmetic gives 8,799999. An overflow gives an infinite value, which
+        // is never shown.
+        const double slope = decimalOf(a);
+        const float f1 = toSingle(slope * decimalOf(dfMin) + b);
+        const float f2 = toSingle(slope * decimalOf(dfMax) + b);
         const Piece x1 = single(dfMin);
         const Piece x2 = single(dfMax);
         const Piece y1 = single(f1);
@@ -451,8 +453,8 @@ void analyseQuadratic(const PropertiesRequest& request, SlotWriter& out)
     // A nonzero a already rules out the all-zero function, which has no restricted texts. The lower end
     // shows as typed, the upper end and the extreme points' ends in single-precision form.
     if (request.ownDomain) {
-        const QuadraticDomain domain { request.domain.min.value, request.domain.max, typedLowerEnd(request.domain.min),
-            single(request.domain.max), request.dfMin, request.dfMax };
+        const QuadraticDomain domain { request.domain.min.value, decimalOf(request.domain.max),
+            typedLowerEnd(request.domain.min), single(request.domain.max), request.dfMin, request.dfMax };
         writeRestrictedQuadratic(p, domain, QuadraticTexts::Full, out);
     }
 }

@@ -17,15 +17,6 @@ namespace {
 
     // ---- numbers ---------------------------------------------------------------------------------------
 
-    // The decimal a single-precision value prints as: 0.1f is taken as 0,1 and not as the 0,100000001...
-    // of its binary value, so rounding it to a few places treats ties the way the user reads them.
-    double decimalOf(float value)
-    {
-        if (!std::isfinite(value))
-            return value;
-        return localeNumber(formatSingle(value)).value_or(std::numeric_limits<double>::quiet_NaN());
-    }
-
     // An end of the domain or a value there. The value at the lower end is kept in double precision,
     // the one at the upper end in single precision, and each is shown in the form of its precision.
     struct Value {
@@ -89,10 +80,11 @@ namespace {
             , dfMax(upper)
             , min(Value::ofSingle(lower))
             , max(Value::ofSingle(upper))
-            // std::pow gives infinity for 0 to a negative power and NaN for a negative base to a
-            // fractional power; the pieces built from them then fail and their writes are skipped.
-            , e1(Value::ofDouble(std::pow(static_cast<double>(lower), exponent)))
-            , e2(Value::ofSingle(std::pow(static_cast<double>(upper), exponent)))
+            // The ends enter as the decimals typed, so (-0,8)² is 0,64 and not the square of the binary
+            // -0,800000011920929. std::pow gives infinity for 0 to a negative power and NaN for a negative
+            // base to a fractional power; the pieces built from them then fail and their writes are skipped.
+            , e1(Value::ofDouble(std::pow(decimalOf(lower), exponent)))
+            , e2(Value::ofSingle(std::pow(decimalOf(upper), exponent)))
         {
         }
 
@@ -383,7 +375,7 @@ void analysePower(const PropertiesRequest& request, SlotWriter& out)
     if (!request.ownDomain)
         return;
 
-    const Ends d(request.dfMin, request.dfMax, n);
+    const Ends d(request.dfMin, request.dfMax, decimalOf(n));
     const std::optional<Side> side = sideOfZero(request.dfMin, request.dfMax);
     switch (*kind) {
     case PowerClass::Zero:
@@ -458,7 +450,7 @@ void analyseRoot(const PropertiesRequest& request, SlotWriter& out)
         return;
     }
 
-    const Ends d(request.dfMin, request.dfMax, 1.0 / static_cast<double>(n));
+    const Ends d(request.dfMin, request.dfMax, 1.0 / decimalOf(n));
     if (n >= 1) {
         out.text(PropertyText::Domain, d.domain());
         out.text(PropertyText::DomainInterval, d.domain());

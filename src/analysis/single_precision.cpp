@@ -1,5 +1,7 @@
 #include "analysis/single_precision.h"
 
+#include "model/number_text.h"
+
 #include <cmath>
 #include <limits>
 
@@ -19,6 +21,13 @@ float toSingleOrNaN(double value)
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return std::numeric_limits<float>::quiet_NaN();
     return static_cast<float>(value);
+}
+
+double decimalOf(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    return localeNumber(formatSingle(value)).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 } // namespace plotvik::analysis

@@ -11,4 +11,9 @@ float toSingle(double value);
 /// that cannot be shown takes part in no comparison.
 float toSingleOrNaN(double value);
 
+/// The decimal a single-precision value prints as: 0.1f is taken as 0,1 and not as the 0,100000001... of
+/// its binary value. A parameter or domain end typed by the user enters every computation this way, so
+/// the result is the value of the decimals the user typed ("3·2,6 + 1" is 8,8 and not 8,799999).
+double decimalOf(float value);
+
 } // namespace plotvik::analysis

@@ -199,14 +199,15 @@ namespace {
                 kRestrictedOnly, kNaturalBars, kSolidLeft },
             Case { "NaNDomainEndWritesNoRestrictedTexts", restricted(1, 0, 1, -2, kNaN, 6),
                 naturalTexts("2", "1", false), kRestrictedOnly, kNaturalBars, kSolidLeft },
-            // y = x/(3x - 5): 3·1,666667 - 5 is 0 in single precision, though the asymptote lies just below.
-            // Only the writes showing the value at that end are skipped.
-            Case { "DenominatorVanishesAtAnEnd", restricted(1, 0, 3, -5, 1.66666675f, 4),
+            // y = x/(3x - 5) just right of its pole 5/3: the end enters as the 1,666667 it shows, where the
+            // denominator is 0,000001, and not as a single-precision product whose denominator rounds to 0.
+            Case { "EndAHairBesideThePole", restricted(1, 0, 3, -5, 1.66666675f, 4),
                 with(kEndLabels,
                     { { Domain, "<1,666667 ; 4>" }, { Decreasing, "<1,666667 ; 4>" }, { Minimum, "[4 ; 0,5714286]" },
-                        { IntervalBarLow, "0,571" }, { Range, "IR \\ {0,3333333}" },
-                        { RangeInterval, "IR \\ {0,3333333}" }, { Maximum, "nemá" }, { Summary, kOneBranch } }),
-                { IntervalBarHigh }, kOneBranchBars, kSolidLeft },
+                        { IntervalBarLow, "0,571" }, { Range, "<0,5714286 ; 1666667>" },
+                        { RangeInterval, "<0,5714286 ; 1666667>" }, { Maximum, "[1,666667 ; 1666667]" },
+                        { IntervalBarHigh, "1666667,000" }, { Summary, kOneBranch } }),
+                {}, kOneBranchBars, kSolidLeft },
             Case { "RestrictionOfAConstantWritesNoTexts", restricted(2, 4, 1, 2, 0, 6), {},
                 { Domain, PuncturedBarLeftEnd }, { { ValueBar::Interval, false }, { ValueBar::AcrossPole, false } } }),
         caseName);
