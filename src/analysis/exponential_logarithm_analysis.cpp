@@ -144,10 +144,10 @@ void analyseLogarithm(const PropertiesRequest& request, SlotWriter& out)
         return;
 
     // An end of 0 or below has no logarithm: its value is not finite and the writes that show it fail.
-    // The value at the upper end is kept in single precision and enters the texts as the decimal it prints as.
+    // The value at the upper end is shown in single form and enters the texts as the decimal it shows as.
     const double lnBase = std::log(decimalOf(a));
     const RestrictedEnds ends { request.dfMin, request.dfMax, std::log(decimalOf(request.dfMin)) / lnBase,
-        decimalOf(toSingle(std::log(decimalOf(request.dfMax)) / lnBase)) };
+        shownDecimalOf(std::log(decimalOf(request.dfMax)) / lnBase) };
     const Piece domain = interval(single(ends.dfMin), single(ends.dfMax));
     out.text(PropertyText::Domain, domain);
     out.text(PropertyText::DomainInterval, domain);

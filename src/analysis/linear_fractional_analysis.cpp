@@ -16,26 +16,27 @@ namespace {
     // compared (NaN): then nothing is said about the function at all.
     enum class Trend { Increasing, Decreasing, Undecided };
 
-    // The parameters as the decimals typed; the values computed from them are kept in single precision, as
-    // they are shown.
+    // The parameters as the decimals typed. The values computed from them are shown as computed, in
+    // double, and compared in single precision, as they were always kept.
     struct Hyperbola {
         double a;
         double b;
         double c;
         double d;
-        float x0; // vertical asymptote
-        float y0; // horizontal asymptote
+        double pole; // vertical asymptote
+        double level; // horizontal asymptote
+        float x0; // the pole in single precision
 
         // y at x, with x taken as the decimal it prints as, so a value that is -0,5 reads -0,5 and not the
         // -0,4999999 of single-precision arithmetic; NaN where the denominator vanishes, so that the writes
         // showing it fail.
-        float valueAt(float x) const
+        double valueAt(float x) const
         {
             const double at = decimalOf(x);
             const double denominator = c * at + d;
             if (denominator == 0)
                 return kNaN;
-            return toSingle((a * at + b) / denominator);
+            return (a * at + b) / denominator;
         }
     };
 
@@ -48,8 +49,8 @@ namespace {
         // Both branches share their monotonicity, so two probes left of the asymptote decide for both.
         const float p1 = h.x0 - 2;
         const float p2 = h.x0 - 1;
-        const float f1 = h.valueAt(p1);
-        const float f2 = h.valueAt(p2);
+        const float f1 = toSingle(h.valueAt(p1));
+        const float f2 = toSingle(h.valueAt(p2));
         if (f2 > f1)
             return Trend::Increasing;
         if (f2 < f1)
@@ -65,8 +66,8 @@ namespace {
 
     void writeNaturalDomain(const Hyperbola& h, Trend trend, SlotWriter& out)
     {
-        const Piece x0 = single(h.x0);
-        const Piece y0 = single(h.y0);
+        const Piece x0 = single(h.pole);
+        const Piece y0 = single(h.level);
         out.show(ValueBar::Punctured, true);
         out.text(PropertyText::PuncturedBarHole, y0);
         out.text(PropertyText::VertexCaption, texts::kCentreCaption);
@@ -91,8 +92,8 @@ namespace {
     // inner ends are the values at the domain ends. The domain is bounded, so the horizontal asymptote is none.
     void writeAsymptoteInside(const Hyperbola& h, Trend trend, float dfMin, float dfMax, SlotWriter& out)
     {
-        const Piece x0 = single(h.x0);
-        const Piece y0 = single(h.y0);
+        const Piece x0 = single(h.pole);
+        const Piece y0 = single(h.level);
         const Piece low = single(dfMin);
         const Piece high = single(dfMax);
         const Piece domain = join(interval(low, high), " \\ {", x0, "}");
@@ -100,11 +101,11 @@ namespace {
         out.text(PropertyText::DomainInterval, domain);
         const bool increasing = trend == Trend::Increasing;
         // A decreasing hyperbola falls to -oo left of the pole and comes down from +oo right of it.
-        const float belowPole = increasing ? h.valueAt(dfMax) : h.valueAt(dfMin);
-        const float abovePole = increasing ? h.valueAt(dfMin) : h.valueAt(dfMax);
+        const double belowPole = increasing ? h.valueAt(dfMax) : h.valueAt(dfMin);
+        const double abovePole = increasing ? h.valueAt(dfMin) : h.valueAt(dfMax);
         out.show(ValueBar::AcrossPole, true);
-        out.text(PropertyText::AcrossPoleBarLow, threeDecimals(belowPole));
-        out.text(PropertyText::AcrossPoleBarHigh, threeDecimals(abovePole));
+        out.text(PropertyText::AcrossPoleBarLow, threeDecimals(toSingle(belowPole)));
+        out.text(PropertyText::AcrossPoleBarHigh, threeDecimals(toSingle(abovePole)));
         out.text(PropertyText::AcrossPoleBarLeftEnd, texts::kMinusInfinity);
         out.text(PropertyText::AcrossPoleBarRightEnd, texts::kSignedPlusInfinity);
         out.text(PropertyText::VertexCaption, texts::kCentreCaption);
@@ -128,16 +129,13 @@ namespace {
     void writeAsymptoteOutside(const Hyperbola& h, Trend trend, float dfMin, float dfMax, SlotWriter& out)
     {
         const bool increasing = trend == Trend::Increasing;
-        const float e1 = h.valueAt(dfMin);
-        const float e2 = h.valueAt(dfMax);
-        float lo = e1 < e2 ? e1 : e2;
-        float hi = e1 < e2 ? e2 : e1;
-        // A NaN end (the denominator vanishes there) cannot be ordered; the branch's direction places it,
-        // so only the writes that show that end fail.
-        if (std::isnan(e1) || std::isnan(e2)) {
-            lo = increasing ? e1 : e2;
-            hi = increasing ? e2 : e1;
-        }
+        const double e1 = h.valueAt(dfMin);
+        const double e2 = h.valueAt(dfMax);
+        // Ordered as single-precision values; a NaN end (the denominator vanishes there) cannot be ordered,
+        // the branch's direction places it, so only the writes that show that end fail.
+        const bool firstLower = std::isnan(e1) || std::isnan(e2) ? increasing : toSingle(e1) < toSingle(e2);
+        const double lo = firstLower ? e1 : e2;
+        const double hi = firstLower ? e2 : e1;
         const Piece low = single(dfMin);
         const Piece high = single(dfMax);
         const Piece domain = interval(low, high);
@@ -164,8 +162,8 @@ namespace {
             out.text(PropertyText::Maximum, point(low, single(hi)));
         }
         out.solid(IntervalBarPoint::Low, true);
-        out.text(PropertyText::IntervalBarLow, threeDecimals(lo));
-        out.text(PropertyText::IntervalBarHigh, threeDecimals(hi));
+        out.text(PropertyText::IntervalBarLow, threeDecimals(toSingle(lo)));
+        out.text(PropertyText::IntervalBarHigh, threeDecimals(toSingle(hi)));
     }
 
 } // namespace
@@ -181,7 +179,8 @@ void analyseLinearFractional(const PropertiesRequest& request, SlotWriter& out)
     const double a = decimalOf(p.a);
     const double c = p.c;
     const double d = decimalOf(p.d);
-    const Hyperbola h { a, static_cast<double>(p.b), c, d, toSingle(-(d / c)), toSingle(a / c) };
+    const double pole = -(d / c);
+    const Hyperbola h { a, static_cast<double>(p.b), c, d, pole, a / c, toSingle(pole) };
     const Trend trend = trendOf(h, p);
 
     out.show(ValueBar::AcrossPole, false);

@@ -159,12 +159,11 @@ namespace {
         const float dfMin = request.dfMin;
         const float dfMax = request.dfMax;
 
-        // The end values from the decimals typed, kept in single precision as they are shown: 3·2,6 + 1 is
-        // 8,8, where single-precision arithmetic gives 8,799999. An overflow gives an infinite value, which
-        // is never shown.
+        // The end values from the decimals typed, shown as computed: 3·2,6 + 1 is 8,8, where single-precision
+        // arithmetic gives 8,799999. A value beyond the single range is never shown.
         const double slope = decimalOf(a);
-        const float f1 = toSingle(slope * decimalOf(dfMin) + b);
-        const float f2 = toSingle(slope * decimalOf(dfMax) + b);
+        const double f1 = slope * decimalOf(dfMin) + b;
+        const double f2 = slope * decimalOf(dfMax) + b;
         const Piece x1 = single(dfMin);
         const Piece x2 = single(dfMax);
         const Piece y1 = single(f1);
@@ -217,10 +216,10 @@ namespace {
 
     Piece vertexPoint(const Vertex& vertex) { return point(rounded(vertex.x, 3), rounded(vertex.y, 3)); }
 
-    // y at x in double precision, kept in single precision as the end values are shown.
-    float quadraticAt(const FunctionParams& p, double x)
+    // y at x in double precision, shown as computed and compared in single precision.
+    double quadraticAt(const FunctionParams& p, double x)
     {
-        return toSingle(static_cast<double>(p.a) * x * x + static_cast<double>(p.b) * x + p.c);
+        return static_cast<double>(p.a) * x * x + static_cast<double>(p.b) * x + p.c;
     }
 
     // Where the restricted domain lies against the vertex abscissa; Unknown when an end or the vertex
@@ -281,12 +280,13 @@ namespace {
             , m_y2(quadraticAt(p, domain.x2))
             , m_wholeDomain(interval(domain.d1Text, domain.d2Text))
         {
-            const float fd1 = quadraticAt(p, domain.d1);
-            const float fd2 = quadraticAt(p, domain.d2);
-            // On equal values lo is f(D1) and hi is f(D2); with a value missing neither is known.
+            const double fd1 = quadraticAt(p, domain.d1);
+            const double fd2 = quadraticAt(p, domain.d2);
+            // On equal single values lo is f(D1) and hi is f(D2); with a value missing neither is known.
             const bool missing = std::isnan(fd1) || std::isnan(fd2);
-            m_loText = single(missing ? static_cast<float>(kNaN) : std::min(fd1, fd2));
-            m_hiText = single(missing ? static_cast<float>(kNaN) : (fd1 <= fd2 ? fd2 : fd1));
+            const bool secondLower = toSingle(fd2) < toSingle(fd1);
+            m_loText = single(missing ? kNaN : (secondLower ? fd2 : fd1));
+            m_hiText = single(missing ? kNaN : (secondLower ? fd1 : fd2));
         }
 
         void write()
@@ -375,7 +375,9 @@ namespace {
             const Piece upper = point(single(m_domain.x2), single(m_y2));
             if (symmetricAboutVertex(m_p, m_domain.d1, m_domain.d2))
                 return join(lower, ", ", upper);
-            const bool lowerEndWins = larger ? m_y1 > m_y2 : m_y1 < m_y2;
+            const float y1 = toSingle(m_y1);
+            const float y2 = toSingle(m_y2);
+            const bool lowerEndWins = larger ? y1 > y2 : y1 < y2;
             return lowerEndWins ? lower : upper;
         }
 
@@ -386,8 +388,8 @@ namespace {
         SlotWriter& m_out;
         Vertex m_vertex;
         Piece m_vertexText;
-        float m_y1;
-        float m_y2;
+        double m_y1; // as computed; compared in single precision
+        double m_y2;
         Piece m_wholeDomain;
         Piece m_loText;
         Piece m_hiText;

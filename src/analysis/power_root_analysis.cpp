@@ -18,20 +18,27 @@ namespace {
     // ---- numbers ---------------------------------------------------------------------------------------
 
     // An end of the domain or a value there. The value at the lower end is kept in double precision,
-    // the one at the upper end in single precision, and each is shown in the form of its precision.
+    // the one at the upper end in single precision, and each is shown in the form of its precision; a
+    // single value computed in double shows the 7 digits of what was computed, not of its float.
     struct Value {
-        double value;
+        double value; // as kept, and compared
+        double decimal; // as shown
         bool isSingle;
 
-        static Value ofDouble(double v) { return { v, false }; }
-        static Value ofSingle(double v) { return { toSingle(v), true }; }
+        static Value ofDouble(double v) { return { v, v, false }; }
+        static Value ofEnd(float end) { return { end, decimalOf(end), true }; }
+        // A value beyond the single range is kept as infinite and shows nothing.
+        static Value ofSingle(double v)
+        {
+            const float kept = toSingle(v);
+            return { kept, std::isfinite(kept) ? shownDecimalOf(v) : kept, true };
+        }
 
         bool isNan() const { return std::isnan(value); }
-        double decimal() const { return isSingle ? decimalOf(static_cast<float>(value)) : value; }
         /// The exact decimal, unrounded.
-        Piece shown() const { return isSingle ? single(value) : exact(value); }
+        Piece shown() const { return isSingle ? single(decimal) : exact(value); }
         /// R(x): the exact decimal rounded to `places` (three unless said otherwise).
-        Piece r(int places = 3) const { return exactRounded(decimal(), places); }
+        Piece r(int places = 3) const { return exactRounded(decimal, places); }
     };
 
     const Value kNotANumber = Value::ofDouble(std::numeric_limits<double>::quiet_NaN());
@@ -78,8 +85,8 @@ namespace {
         Ends(float lower, float upper, double exponent)
             : dfMin(lower)
             , dfMax(upper)
-            , min(Value::ofSingle(lower))
-            , max(Value::ofSingle(upper))
+            , min(Value::ofEnd(lower))
+            , max(Value::ofEnd(upper))
             // The ends enter as the decimals typed, so (-0,8)² is 0,64 and not the square of the binary
             // -0,800000011920929. std::pow gives infinity for 0 to a negative power and NaN for a negative
             // base to a fractional power; the pieces built from them then fail and their writes are skipped.

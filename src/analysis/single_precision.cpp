@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,17 @@ double decimalOf(float value)
     if (!std::isfinite(value))
         return value;
     return localeNumber(formatSingle(value)).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+double shownDecimalOf(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 6);
+    double shown = value;
+    std::from_chars(digits, written.ptr, shown, std::chars_format::scientific);
+    return shown;
 }
 
 } // namespace plotvik::analysis

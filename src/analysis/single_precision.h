@@ -16,4 +16,9 @@ float toSingleOrNaN(double value);
 /// the result is the value of the decimals the user typed ("3·2,6 + 1" is 8,8 and not 8,799999).
 double decimalOf(float value);
 
+/// The decimal a value computed in double shows as: rounded to the 7 significant digits of the single form.
+/// The value's own rounding, which its nearest float does not always carry (the float nearest -7,16853932
+/// reads -7,16854); for a float it is decimalOf.
+double shownDecimalOf(double value);
+
 } // namespace plotvik::analysis

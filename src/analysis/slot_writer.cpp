@@ -1,5 +1,6 @@
 #include "analysis/slot_writer.h"
 
+#include "analysis/single_precision.h"
 #include "model/number_text.h"
 
 #include <cmath>
@@ -11,7 +12,12 @@ Piece single(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return std::nullopt;
-    return formatSingle(static_cast<float>(value));
+    // A value too small for a normal float shows as the float it underflows to.
+    if (std::fabs(value) < std::numeric_limits<float>::min())
+        return formatSingle(static_cast<float>(value));
+    // The value's own 7 significant digits: a float shows as formatSingle shows it, a value computed in
+    // double with its own rounding.
+    return formatDouble(shownDecimalOf(value));
 }
 
 Piece rounded(double value, int decimals)

@@ -13,8 +13,8 @@ namespace plotvik::analysis {
 /// (not finite, out of range). A text built from a failed piece is not written at all.
 using Piece = std::optional<std::string>;
 
-/// Single-precision form, unrounded (at most 7 significant digits); fails when not finite or beyond
-/// the single-precision range.
+/// Single-precision form: the value rounded to 7 significant digits, trailing zeros dropped (a float
+/// shows as formatSingle shows it); fails when not finite or beyond the single-precision range.
 Piece single(double value);
 
 /// Round(v, n): n decimal places, ties to even on the binary value; shortest form.

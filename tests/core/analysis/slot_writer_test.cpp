@@ -22,6 +22,11 @@ namespace {
         EXPECT_EQ(exactRounded(0.0625, 3), "0,062");
         EXPECT_EQ(exactRounded(-0.0004, 3), "0");
         EXPECT_EQ(single(0.5), "0,5");
+        // A double shows its own 7 digits, a float (promoted) those of the float.
+        EXPECT_EQ(single(31.9 / -4.45), "-7,168539");
+        EXPECT_EQ(single(static_cast<float>(31.9 / -4.45)), "-7,16854");
+        EXPECT_EQ(single(1.666667f), "1,666667");
+        EXPECT_EQ(single(1e-50), "0"); // below the single range: the float it underflows to
         EXPECT_EQ(threeDecimals(1.5), "1,500");
         EXPECT_EQ(whole(-4), "-4");
     }

@@ -78,7 +78,24 @@ namespace {
             Case { "LinearFractionalMaximum", FunctionFamily::LinearFractional, { 6, 3, -2, -3 }, "-0,3", "3,2",
                 Maximum, "[-0,3 ; -0,5]" },
             Case { "LinearFractionalValue", FunctionFamily::LinearFractional, { 1, -5, 1, 4 }, "5,2", "8,1", Minimum,
-                "[5,2 ; 0,02173913]" }),
+                "[5,2 ; 0,02173913]" },
+            // A value computed in double shows its own 7 digits, which its nearest float does not always carry:
+            // 31,9 / -4,45 is -7,16853932…, whose float reads -7,16854, and 10,007² is 100,140049, whose float
+            // reads 100,1401.
+            Case { "LinearFractionalLowerValue", FunctionFamily::LinearFractional, { -6, 7, 3, 8 }, "-6", "-4,15",
+                Minimum, "[-4,15 ; -7,168539]" },
+            Case { "LinearFractionalUpperValue", FunctionFamily::LinearFractional, { -5, 7, -1, 6 }, "-5,8", "0",
+                Maximum, "[-5,8 ; 3,050847]" },
+            Case { "LinearFractionalSmallValue", FunctionFamily::LinearFractional, { 1, 0, -3, -3 }, "0", "7,7",
+                Minimum, "[7,7 ; -0,2950192]" },
+            Case { "QuadraticUpperValue", FunctionFamily::Quadratic, { 1, 0, 0, 0 }, "0", "10,007", RangeInterval,
+                "<0 ; 100,14>" },
+            // 1 / 1,49 to eight places, but no more than the 7 digits of single precision.
+            Case { "PowerEightPlaces", FunctionFamily::Power, { -1, 0, 0, 0 }, "-2", "1,49", AcrossPoleBarHigh,
+                "0,6711409" },
+            // A typed end of 7 digits shows as typed.
+            Case { "LinearSevenDigitEnd", FunctionFamily::Linear, { 1, 0, 0, 0 }, "0", "1,666667", Maximum,
+                "[1,666667 ; 1,666667]" }),
         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 } // namespace
