@@ -435,6 +435,21 @@ namespace {
         EXPECT_EQ(window.canvas.flushCount(), 1);
     }
 
+    TEST(Plot, OneRedrawClearsOnceAndDrawsOneGrid)
+    {
+        const FunctionParams params { 2, 1, 1, 5 };
+        for (const F family :
+            { F::Linear, F::Quadratic, F::Power, F::Exponential, F::Logarithmic, F::Root, F::LinearFractional }) {
+            SCOPED_TRACE(static_cast<int>(family));
+            Window window;
+            window.draw(request(family, params, -2, 2));
+            EXPECT_EQ(window.canvas.clearCount(), 1);
+            EXPECT_EQ(window.canvas.linesOfColour(kGrid).size(), 40u);
+            EXPECT_EQ(window.canvas.linesOfColour(kAxes).size(), 2u);
+            EXPECT_EQ(window.canvas.labelsChangedCount(), 1);
+        }
+    }
+
     TEST(Plot, FineScaleFamiliesGetFineLabelsAndTheirUnitsAcross)
     {
         Window window;
