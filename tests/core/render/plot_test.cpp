@@ -450,6 +450,26 @@ namespace {
         }
     }
 
+    TEST(Plot, LabelsChangeOnlyWithTheScale)
+    {
+        struct Step {
+            F family;
+            float a;
+            int level;
+            int labelsChanged;
+        };
+        // A slider step keeps the level and the labels; another level or another labelling relabels.
+        const Step steps[] = { { F::Quadratic, 1, 1, 1 }, { F::Quadratic, 2, 1, 1 }, { F::Quadratic, 3, 2, 2 },
+            { F::Quadratic, 4, 2, 2 }, { F::Root, 2, 2, 3 }, { F::Root, 3, 2, 3 }, { F::Quadratic, 3, 2, 4 } };
+        Window window;
+        for (const Step& step : steps) {
+            window.draw(request(step.family, { step.a, 1, 0, 0 }, -2, 2, step.level));
+            EXPECT_EQ(window.canvas.labelsChangedCount(), step.labelsChanged) << step.a;
+        }
+        EXPECT_EQ(window.canvas.clearCount(), 7);
+        EXPECT_EQ(window.canvas.tickLabels().existingCount(), 40);
+    }
+
     TEST(Plot, FineScaleFamiliesGetFineLabelsAndTheirUnitsAcross)
     {
         Window window;
