@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace plotvik {
 
@@ -138,11 +139,35 @@ namespace {
         return { cell, extent, half, half };
     }
 
-    void recreateLabels(TickLabelArray& labels, Colour labelColour)
+    /// A label array with only the canvas's template, recoloured, for the labels to be built in.
+    TickLabelArray freshLabels(const Canvas& canvas, Colour labelColour)
     {
-        if (labels.existingCount() > 1)
-            labels.destroyCreated();
+        TickLabelArray labels;
+        labels.templateLabel() = canvas.tickLabels().templateLabel();
         labels.templateLabel().colour = labelColour;
+        return labels;
+    }
+
+    bool sameLabel(const TickLabel& a, const TickLabel& b)
+    {
+        return a.text == b.text && a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height
+            && a.colour == b.colour && a.visible == b.visible && a.rightAligned == b.rightAligned;
+    }
+
+    bool sameLabels(const TickLabelArray& a, const TickLabelArray& b)
+    {
+        return std::equal(a.items.begin(), a.items.end(), b.items.begin(),
+            [](const auto& x, const auto& y) { return x.has_value() == y.has_value() && (!x || sameLabel(*x, *y)); });
+    }
+
+    /// Hands the canvas labels that differ from those it has. Most redraws (a slider step) keep the scale,
+    /// and unchanged labels need not be laid out again.
+    void publishLabels(Canvas& canvas, TickLabelArray&& labels)
+    {
+        if (sameLabels(labels, canvas.tickLabels()))
+            return;
+        canvas.tickLabels() = std::move(labels);
+        canvas.labelsChanged();
     }
 
 } // namespace
@@ -153,10 +178,9 @@ void DrawCoordinateSystem(Canvas& canvas, GraphState& state, int level, int labe
     const LabelLayout layout = drawGridAndAxes(canvas, state, gridColour, axesColour);
     StandardLabelling labelling = standardLabelling(level);
     labelling.everyOther = labelling.everyOther || labelStep == 2;
-    TickLabelArray& labels = canvas.tickLabels();
-    recreateLabels(labels, labelColour);
+    TickLabelArray labels = freshLabels(canvas, labelColour);
     createStandardLabels(labels, layout, labelling);
-    canvas.labelsChanged();
+    publishLabels(canvas, std::move(labels));
 }
 
 void DrawFineCoordinateSystem(
@@ -165,14 +189,13 @@ void DrawFineCoordinateSystem(
     const LabelLayout layout = drawGridAndAxes(canvas, state, gridColour, axesColour);
     const double multiplier = fineMultiplier(level);
     const double by = divisor != 0 ? divisor : kDefaultFineDivisor;
-    TickLabelArray& labels = canvas.tickLabels();
-    recreateLabels(labels, labelColour);
+    TickLabelArray labels = freshLabels(canvas, labelColour);
     createLabels(labels, layout, [&](int n) { return n / by * multiplier; });
     // Fractions crowd more than whole numbers: every other label on both axes, always.
     emptyEveryOther(labels, kFirstXLabel + 1, kLastXLabel - 1);
     emptyEveryOther(labels, kFirstYLabel, kLastYLabel - 1);
     markOrigin(labels);
-    canvas.labelsChanged();
+    publishLabels(canvas, std::move(labels));
 }
 
 void DrawClearedListGrid(Canvas& canvas, GraphState& state, int level, bool takeLinearColours,

@@ -9,7 +9,8 @@ namespace plotvik {
 /// level 1..4 (one cell is 1, 10, 100 or 1000 units); labelStep 1 labels every line, 2 every other one
 /// (levels 3 and 4 force 2); a level outside 1..4 labels as the nearest one. unitsAcross is accepted for
 /// the callers' sake and not used. Writes `state.halfCanvasX`/`halfCanvasY` (half the canvas width) and
-/// re-creates labels 1..39 in `labelColour`, which becomes the template's colour.
+/// re-creates labels 1..39 in `labelColour`, which becomes the template's colour. The canvas hears of the
+/// labels (`labelsChanged`) only when they differ from those it had.
 void DrawCoordinateSystem(Canvas& canvas, GraphState& state, int level, int labelStep, Colour axesColour,
     Colour gridColour, Colour labelColour, int unitsAcross);
 

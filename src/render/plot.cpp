@@ -182,13 +182,14 @@ PlotResult DrawFunctionGraph(
     state.unitTwips = static_cast<float>(scale.unitTwips);
     const double unitTwips = state.unitTwips;
 
+    // Either coordinate system clears the canvas itself; one clear and one grid per redraw.
     canvas.setBackground(current[BackgroundColour]);
-    canvas.clear();
-    DrawCoordinateSystem(canvas, state, request.level, scale.labelStep, current[AxesColour], current[GridColour],
-        current[LabelColour], request.unitsAcross);
     if (usesFineScale(family)) {
         DrawFineCoordinateSystem(
             canvas, state, request.level, kFineDivisor, current[GridColour], current[AxesColour], current[LabelColour]);
+    } else {
+        DrawCoordinateSystem(canvas, state, request.level, scale.labelStep, current[AxesColour], current[GridColour],
+            current[LabelColour], request.unitsAcross);
     }
 
     FunctionParams params = request.params;

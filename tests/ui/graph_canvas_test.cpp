@@ -45,6 +45,18 @@ void prepareOffscreen(GraphCanvas& canvas, double side)
     canvas.clear();
 }
 
+/// Creates label `index`, visible, with its box's top-left corner at `at`.
+TickLabel& placeLabel(Canvas& canvas, int index, const char* text, PointT at, Colour colour)
+{
+    TickLabel& label = canvas.tickLabels().create(index);
+    label.text = text;
+    label.left = at.x;
+    label.top = at.y;
+    label.colour = colour;
+    label.visible = true;
+    return label;
+}
+
 void drawPolyline(Canvas& canvas, const Polyline& points, Colour colour)
 {
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -173,6 +185,7 @@ private slots:
     void systemColours();
     void clearFillsWithPaletteBackground();
     void labelsOnlyInComposedImage();
+    void widgetLaysLabelsOutAgainOnlyWhenTold();
     void labelsRightAlignedInTheirBox_data();
     void labelsRightAlignedInTheirBox();
     void saveImageWritesBitmap();
@@ -578,18 +591,8 @@ void GraphCanvasTest::labelsOnlyInComposedImage()
 {
     GraphCanvas canvas;
     prepareOffscreen(canvas, 3000);
-    TickLabel& shown = canvas.tickLabels().create(1);
-    shown.text = "-88";
-    shown.left = 300;
-    shown.top = 300;
-    shown.colour = kRed;
-    shown.visible = true;
-    TickLabel& hidden = canvas.tickLabels().create(20);
-    hidden.text = "77";
-    hidden.left = 300;
-    hidden.top = 1500;
-    hidden.colour = kBlue;
-    hidden.visible = false;
+    placeLabel(canvas, 1, "-88", { 300, 300 }, kRed);
+    placeLabel(canvas, 20, "77", { 300, 1500 }, kBlue).visible = false;
     canvas.labelsChanged();
 
     const QRect shownBox(20, 20, 33, 17);
@@ -601,6 +604,29 @@ void GraphCanvasTest::labelsOnlyInComposedImage()
     QCOMPARE(countInk(composed, hiddenBox.adjusted(-2, -2, 2, 2)), 0);
     // The picture itself is untouched by composing.
     QCOMPARE(countInk(canvas.image(), canvas.image().rect()), 0);
+}
+
+void GraphCanvasTest::widgetLaysLabelsOutAgainOnlyWhenTold()
+{
+    GraphCanvas canvas;
+    prepareOffscreen(canvas, 3000);
+    placeLabel(canvas, 1, "-88", { 300, 300 }, kRed);
+    canvas.labelsChanged();
+    const QRect first(18, 18, 37, 21);
+    const QRect moved(18, 98, 37, 21);
+    QVERIFY(countInk(canvas.grab().toImage(), first) > 0);
+
+    // A redraw that keeps the labels: the widget paints the labels it laid out before.
+    canvas.tickLabels().items[1]->top = 1500;
+    canvas.clear();
+    QImage shown = canvas.grab().toImage();
+    QVERIFY(countInk(shown, first) > 0);
+    QCOMPARE(countInk(shown, moved), 0);
+
+    canvas.labelsChanged();
+    shown = canvas.grab().toImage();
+    QCOMPARE(countInk(shown, first), 0);
+    QVERIFY(countInk(shown, moved) > 0);
 }
 
 void GraphCanvasTest::labelsRightAlignedInTheirBox_data()

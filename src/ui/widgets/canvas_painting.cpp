@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace plotvik {
 
@@ -80,33 +82,63 @@ QFont defaultLabelFont()
     return font;
 }
 
-void paintTickLabels(QPainter& painter, const TickLabelArray& labels, const TwipsScale& scale, const QPalette& palette,
-    const QFont& font)
+namespace {
+
+    /// Lines as long as this never wrap: what a one-line text drawn into a box is laid out in.
+    constexpr qreal kUnwrappedLineWidth = 0x01000000;
+
+} // namespace
+
+TickLabelLayer::TickLabelLayer(
+    const TickLabelArray& labels, const TwipsScale& scale, const QFont& font, const QPaintDevice* device)
 {
-    painter.save();
     // The font's points are twips on the canvas; the device turns points into its own units by its
     // logical dpi, so the size is handed over in the device's points.
     QFont scaled = font;
     const double sizeInTwips = (font.pointSizeF() > 0 ? font.pointSizeF() : 8.25) * kTwipsPerPoint;
-    const QPaintDevice* device = painter.device();
     const double deviceDpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
     const double pointSize = scale.toPixels(sizeInTwips) * kPointsPerInch / deviceDpi;
     if (pointSize > 0)
         scaled.setPointSizeF(pointSize);
-    painter.setFont(scaled);
-    painter.setBackgroundMode(Qt::TransparentMode);
 
     for (const auto& item : labels.items) {
         if (!item || !item->visible || item->text.empty())
             continue;
-        const QRectF box(scale.toPixels(item->left), scale.toPixels(item->top), scale.toPixels(item->width),
-            scale.toPixels(item->height));
-        const Qt::Alignment alignment = (item->rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
-        painter.setPen(resolveColour(item->colour, palette));
-        painter.drawText(box, static_cast<int>(alignment) | Qt::TextDontClip | Qt::TextSingleLine,
-            QString::fromStdString(item->text));
+        // Laid out as a painter lays out one line of text in a box: left-aligned on a line that never
+        // wraps, then moved so that it ends on the box's right edge when it is right-aligned.
+        auto text = std::make_unique<QTextLayout>(QString::fromStdString(item->text), scaled, device);
+        text->setCacheEnabled(true);
+        text->beginLayout();
+        QTextLine line = text->createLine();
+        line.setLineWidth(kUnwrappedLineWidth);
+        line.setPosition(QPointF(0, 0));
+        text->endLayout();
+        const double boxWidth = scale.toPixels(item->width);
+        const double shift = item->rightAligned ? boxWidth - line.horizontalAdvance() : 0;
+        m_labels.push_back(Shaped {
+            std::move(text), QPointF(scale.toPixels(item->left) + shift, scale.toPixels(item->top)), item->colour });
+    }
+}
+
+TickLabelLayer::~TickLabelLayer() = default;
+TickLabelLayer::TickLabelLayer(TickLabelLayer&&) noexcept = default;
+TickLabelLayer& TickLabelLayer::operator=(TickLabelLayer&&) noexcept = default;
+
+void TickLabelLayer::paint(QPainter& painter, const QPalette& palette) const
+{
+    painter.save();
+    painter.setBackgroundMode(Qt::TransparentMode);
+    for (const Shaped& label : m_labels) {
+        painter.setPen(resolveColour(label.colour, palette));
+        label.text->draw(&painter, label.topLeft);
     }
     painter.restore();
+}
+
+void paintTickLabels(QPainter& painter, const TickLabelArray& labels, const TwipsScale& scale, const QPalette& palette,
+    const QFont& font)
+{
+    TickLabelLayer(labels, scale, font, painter.device()).paint(painter, palette);
 }
 
 QPen canvasPen(const QColor& colour)

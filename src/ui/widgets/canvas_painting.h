@@ -10,7 +10,12 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include <memory>
+#include <vector>
+
 class QPainter;
+class QPaintDevice;
+class QTextLayout;
 
 namespace plotvik {
 
@@ -79,9 +84,31 @@ private:
 /// size is read in twips (1 pt = 20 twips), so the labels scale with the canvas, not with the device.
 QFont defaultLabelFont();
 
-/// Paints the visible tick labels over whatever the painter shows: each label's text right-aligned (or
-/// left-aligned when the label says so) at the top of its box, in its colour, with a transparent
-/// background. The painter's state is restored afterwards.
+/// The visible tick labels laid out once for a font, a scale and a paint device: each label's text
+/// right-aligned (or left-aligned when the label says so) at the top of its box. Painting it again draws
+/// the shaped texts without shaping them anew.
+class TickLabelLayer {
+public:
+    TickLabelLayer(
+        const TickLabelArray& labels, const TwipsScale& scale, const QFont& font, const QPaintDevice* device);
+    ~TickLabelLayer();
+    TickLabelLayer(TickLabelLayer&&) noexcept;
+    TickLabelLayer& operator=(TickLabelLayer&&) noexcept;
+
+    /// Paints the labels over whatever the painter shows, each in its colour, with a transparent
+    /// background. The painter's state is restored afterwards.
+    void paint(QPainter& painter, const QPalette& palette) const;
+
+private:
+    struct Shaped {
+        std::unique_ptr<QTextLayout> text;
+        QPointF topLeft;
+        Colour colour;
+    };
+    std::vector<Shaped> m_labels;
+};
+
+/// Lays the visible tick labels out and paints them at once (see TickLabelLayer).
 void paintTickLabels(QPainter& painter, const TickLabelArray& labels, const TwipsScale& scale, const QPalette& palette,
     const QFont& font);
 

@@ -92,6 +92,7 @@ void GraphCanvas::flush() { endRun(); }
 void GraphCanvas::labelsChanged()
 {
     endRun();
+    m_labelLayer.reset();
     update();
 }
 
@@ -134,6 +135,7 @@ void GraphCanvas::unsetFixedTwipsSize()
 void GraphCanvas::setLabelFont(const QFont& font)
 {
     m_labelFont = font;
+    m_labelLayer.reset();
     update();
 }
 
@@ -190,7 +192,11 @@ void GraphCanvas::paintEvent(QPaintEvent* event)
         for (const QRect& r : rest)
             painter.fillRect(r, colour);
     }
-    paintTickLabels(painter, tickLabels(), m_logicalScale, palette(), m_labelFont);
+    if (!m_labelLayer || m_labelLayerScale != m_logicalScale.pixelsPerTwip()) {
+        m_labelLayer.emplace(tickLabels(), m_logicalScale, m_labelFont, painter.device());
+        m_labelLayerScale = m_logicalScale.pixelsPerTwip();
+    }
+    m_labelLayer->paint(painter, palette());
 }
 
 void GraphCanvas::resizeEvent(QResizeEvent* event)

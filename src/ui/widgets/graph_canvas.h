@@ -33,7 +33,7 @@ namespace plotvik {
 /// of the labels, painting, resizing, every read or write of the image). A line's pixels are the same
 /// whether it was drawn in a run or on its own, and the segments of a curve share their end pixels, so
 /// even sub-pixel steps leave no gap. The tick labels are painted over the image when the widget
-/// paints, never into it.
+/// paints, never into it; they are laid out again only after `labelsChanged`, a new font or a new scale.
 class GraphCanvas : public QWidget, public Canvas {
 public:
     explicit GraphCanvas(QWidget* parent = nullptr);
@@ -114,6 +114,12 @@ private:
         double endY;
     };
     mutable std::optional<Run> m_run;
+
+    /// The labels as laid out for the widget, kept from paint to paint: a redraw at the same scale repaints
+    /// the picture under unchanged labels. Dropped when the labels or their font change.
+    std::optional<TickLabelLayer> m_labelLayer;
+    /// The scale the kept labels were laid out at.
+    double m_labelLayerScale = 0;
 };
 
 } // namespace plotvik

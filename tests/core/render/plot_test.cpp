@@ -435,6 +435,41 @@ namespace {
         EXPECT_EQ(window.canvas.flushCount(), 1);
     }
 
+    TEST(Plot, OneRedrawClearsOnceAndDrawsOneGrid)
+    {
+        const FunctionParams params { 2, 1, 1, 5 };
+        for (const F family :
+            { F::Linear, F::Quadratic, F::Power, F::Exponential, F::Logarithmic, F::Root, F::LinearFractional }) {
+            SCOPED_TRACE(static_cast<int>(family));
+            Window window;
+            window.draw(request(family, params, -2, 2));
+            EXPECT_EQ(window.canvas.clearCount(), 1);
+            EXPECT_EQ(window.canvas.linesOfColour(kGrid).size(), 40u);
+            EXPECT_EQ(window.canvas.linesOfColour(kAxes).size(), 2u);
+            EXPECT_EQ(window.canvas.labelsChangedCount(), 1);
+        }
+    }
+
+    TEST(Plot, LabelsChangeOnlyWithTheScale)
+    {
+        struct Step {
+            F family;
+            float a;
+            int level;
+            int labelsChanged;
+        };
+        // A slider step keeps the level and the labels; another level or another labelling relabels.
+        const Step steps[] = { { F::Quadratic, 1, 1, 1 }, { F::Quadratic, 2, 1, 1 }, { F::Quadratic, 3, 2, 2 },
+            { F::Quadratic, 4, 2, 2 }, { F::Root, 2, 2, 3 }, { F::Root, 3, 2, 3 }, { F::Quadratic, 3, 2, 4 } };
+        Window window;
+        for (const Step& step : steps) {
+            window.draw(request(step.family, { step.a, 1, 0, 0 }, -2, 2, step.level));
+            EXPECT_EQ(window.canvas.labelsChangedCount(), step.labelsChanged) << step.a;
+        }
+        EXPECT_EQ(window.canvas.clearCount(), 7);
+        EXPECT_EQ(window.canvas.tickLabels().existingCount(), 40);
+    }
+
     TEST(Plot, FineScaleFamiliesGetFineLabelsAndTheirUnitsAcross)
     {
         Window window;
