@@ -42,6 +42,8 @@ struct TickLabel {
     Colour colour = 0;
     bool visible = false;
     bool rightAligned = true;
+
+    bool operator==(const TickLabel&) const = default;
 };
 
 /// The tick-label array: element 0 is the hidden template, 1..19 the x-axis labels and 20..39 the
@@ -57,6 +59,8 @@ struct TickLabelArray {
     /// Creates label i from the template (taking its colour, size and alignment); returns it.
     TickLabel& create(int index);
     int existingCount() const;
+
+    bool operator==(const TickLabelArray&) const = default;
 };
 
 /// The drawing surface of a graph, measured in twips.

@@ -148,23 +148,11 @@ namespace {
         return labels;
     }
 
-    bool sameLabel(const TickLabel& a, const TickLabel& b)
-    {
-        return a.text == b.text && a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height
-            && a.colour == b.colour && a.visible == b.visible && a.rightAligned == b.rightAligned;
-    }
-
-    bool sameLabels(const TickLabelArray& a, const TickLabelArray& b)
-    {
-        return std::equal(a.items.begin(), a.items.end(), b.items.begin(),
-            [](const auto& x, const auto& y) { return x.has_value() == y.has_value() && (!x || sameLabel(*x, *y)); });
-    }
-
     /// Hands the canvas labels that differ from those it has. Most redraws (a slider step) keep the scale,
     /// and unchanged labels need not be laid out again.
     void publishLabels(Canvas& canvas, TickLabelArray&& labels)
     {
-        if (sameLabels(labels, canvas.tickLabels()))
+        if (labels == canvas.tickLabels())
             return;
         canvas.tickLabels() = std::move(labels);
         canvas.labelsChanged();
