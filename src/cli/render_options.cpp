@@ -337,9 +337,9 @@ namespace {
             parsing.error = "--a is required";
         else if (parsing.minText.has_value() != parsing.maxText.has_value())
             parsing.error = "--min and --max go together";
-        else if (usesFineScale(parsing.options.family) && parsing.options.level == 4)
-            parsing.error
-                = "--level: the " + std::string(familyEnglishName(parsing.options.family)) + " family has levels 1..3";
+        else if (parsing.options.level > familyFacts(parsing.options.family).scale.levels)
+            parsing.error = "--level: the " + std::string(familyEnglishName(parsing.options.family))
+                + " family has levels 1.." + formatWhole(familyFacts(parsing.options.family).scale.levels);
         return parsing.error.empty();
     }
 
