@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/options_settings.h"
 #include "app/program_settings.h"
 #include "app/settings_store.h"
 #include "app/shell_icons.h"
@@ -192,7 +193,7 @@ void MainWindow::createStatusBar()
 
 void MainWindow::createMenus()
 {
-    // The launcher, the options dialog, help, the error report, the update check and the About box are not
+    // The launcher, help, the error report, the update check and the About box are not
     // part of the program yet: their items wait, disabled.
     m_menus = buildMenuBar(*menuBar(), *this, Windows::Main);
     connectShellCommands(m_menus, services(), this);
@@ -344,10 +345,7 @@ void MainWindow::showLauncher()
     readShowMenu(m_settings);
 }
 
-void MainWindow::showOptionsDialog()
-{
-    // The options dialog is not part of the program yet; its menu items stay disabled.
-}
+void MainWindow::showOptionsDialog() { ShowOptionsDialog(*this, m_settings, m_state); }
 
 void MainWindow::closeAllWindows()
 {

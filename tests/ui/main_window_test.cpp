@@ -559,7 +559,7 @@ private slots:
                               << false;
         QTest::newRow("toolbar") << QStringLiteral("mnuViewToolbar") << QKeySequence() << true << true;
         QTest::newRow("status bar") << QStringLiteral("mnuViewStatusBar") << QKeySequence() << true << true;
-        QTest::newRow("options") << QStringLiteral("mnuViewOptions") << QKeySequence() << false << false;
+        QTest::newRow("options") << QStringLiteral("mnuViewOptions") << QKeySequence() << true << false;
         QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << QKeySequence() << false << false;
         QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << QKeySequence() << false << false;
         QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << QKeySequence() << false << false;
@@ -1048,7 +1048,7 @@ private slots:
         QTest::newRow("toolbar") << QStringLiteral("mnuViewToolbar") << true;
         QTest::newRow("status bar") << QStringLiteral("mnuViewStatusBar") << true;
         QTest::newRow("full screen") << QStringLiteral("mnuFullScreen") << false;
-        QTest::newRow("options") << QStringLiteral("mnuViewOptions") << false;
+        QTest::newRow("options") << QStringLiteral("mnuViewOptions") << true;
         QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << false;
         QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << false;
         QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << false;

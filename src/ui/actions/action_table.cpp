@@ -90,7 +90,6 @@ namespace {
             .menu = MenuId::View,
             .objectName = "mnuViewOptions",
             .text = texts::viewOptions,
-            .available = false,
             .separatorBefore = true },
 
         { .id = ActionId::GraphZoomIn,
