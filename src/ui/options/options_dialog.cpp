@@ -4,6 +4,7 @@
 #include "ui/options/options_texts.h"
 #include "ui/widgets/canvas_painting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -116,6 +118,9 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     // The last node is scrolled into view, then the first colour page is chosen: the dialog opens on it.
     m_tree->scrollToItem(m_pageNodes[kProgramPage]);
     choosePage(0);
+
+    if (parent)
+        parent->window()->installEventFilter(this);
 }
 
 QTreeWidget* OptionsDialog::createTree()
@@ -301,6 +306,20 @@ void OptionsDialog::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isVisible() && isModal()) {
+        // After the activation has been handled: the window system is still busy with it now.
+        QTimer::singleShot(0, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->raise();
+                modal->activateWindow();
+            }
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace plotvik

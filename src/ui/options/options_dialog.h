@@ -71,6 +71,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Hands the activation of the window it blocks on to the topmost modal dialog, as a disabled owner
+    /// does: a click on the main window must not leave the keyboard (Esc, Enter) with a window that
+    /// cannot take it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTreeWidget* createTree();
