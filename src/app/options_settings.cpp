@@ -23,10 +23,13 @@ namespace {
 
 void ShowOptionsDialog(QWidget& mainWindow, SettingsStore& store, AppState& state)
 {
-    if (auto* open = mainWindow.findChild<OptionsDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
-        open->raise();
-        open->activateWindow();
-        return;
+    // A dialog that has closed lingers hidden until it is deleted; it does not count as open.
+    for (OptionsDialog* open : mainWindow.findChildren<OptionsDialog*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
     }
     auto* dialog = new OptionsDialog(&mainWindow);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -60,7 +60,11 @@ public:
         if (!item || !item->isEnabled())
             return nullptr;
         item->trigger();
-        return window.findChild<OptionsDialog*>();
+        for (OptionsDialog* dialog : window.findChildren<OptionsDialog*>()) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
     }
 
     test::FakeMessageService messages;
@@ -302,8 +306,15 @@ private slots:
         pickColour(*dialog, 0, 0, QColor(0, 0, 255));
         QCOMPARE(program.openOptions(), dialog);
         QCOMPARE(program.window.findChildren<OptionsDialog*>().size(), 1);
+        QVERIFY(dialog->isVisible());
         QCOMPARE(swatch(*dialog, 0, 0)->colour(), rgb(0, 0, 255));
+        // Closed, it is made afresh even before the old one is gone.
         dialog->reject();
+        OptionsDialog* again = program.openOptions();
+        QVERIFY(again);
+        QVERIFY(again != dialog);
+        QCOMPARE(swatch(*again, 0, 0)->colour(), kFactoryColourSet[CurveColour]);
+        again->reject();
     }
 
     void linearFractionalCurveColourIsStoredOnOk()

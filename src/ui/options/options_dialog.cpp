@@ -164,6 +164,8 @@ QWidget* OptionsDialog::createColourPage(int page)
         choose->setObjectName(nameWithIndex("cmdColor", index));
         choose->setFixedSize(kChooseButtonSide, kChooseButtonSide);
         choose->setAutoDefault(false);
+        // "..." alone says nothing to a screen reader; the row's label does.
+        choose->setAccessibleName(label->text());
         connect(choose, &QPushButton::clicked, this, [this, page, entry] { chooseColour(page, entry); });
         grid->addWidget(label, entry, 0);
         grid->addWidget(swatch, entry, 1);
