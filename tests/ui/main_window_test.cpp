@@ -564,7 +564,7 @@ private slots:
         QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << QKeySequence() << false << false;
         QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << QKeySequence() << false << false;
         QTest::newRow("report") << QStringLiteral("mnuReportBug") << QKeySequence() << false << false;
-        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << QKeySequence() << false << false;
+        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << QKeySequence() << true << false;
         QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << QKeySequence() << false << false;
     }
 

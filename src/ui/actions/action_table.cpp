@@ -230,7 +230,7 @@ namespace {
             .menu = MenuId::Help,
             .objectName = "mnuCheckVersion",
             .text = texts::helpCheckVersion,
-            .available = false,
+            .available = true,
             .separatorBefore = true },
         { .id = ActionId::HelpAbout,
             .menu = MenuId::Help,
