@@ -196,7 +196,7 @@ void MainWindow::createStatusBar()
 
 void MainWindow::createMenus()
 {
-    // The launcher, the options dialog, help, the error report, the update check and the About box are not
+    // The launcher, the options dialog, help, the error report and the About box are not
     // part of the program yet: their items wait, disabled.
     m_menus = buildMenuBar(*menuBar(), *this, Windows::Main);
     connectShellCommands(m_menus, services(), this);

@@ -203,7 +203,7 @@ namespace {
             .text = texts::windowArrangeIcons,
             .windows = Windows::Main },
 
-        // Help, the error report, the update check and the About box wait for their windows.
+        // Help, the error report and the About box wait for their windows.
         { .id = ActionId::HelpContents,
             .menu = MenuId::Help,
             .objectName = "mnuHelpContents",
