@@ -49,6 +49,9 @@ UpdateDialog::UpdateDialog(UpdateCheckSetup setup, MessageService& messages, QWi
     using update_texts::text;
     setObjectName(QStringLiteral("frmCheckUpdate"));
     setWindowTitle(text(update_texts::kDialogTitle));
+    // A fixed size leaves nothing to minimise or maximise: the title bar carries only the close button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
 
     m_log = new QListWidget(this);
     m_log->setObjectName(QStringLiteral("lstLog"));
