@@ -1053,7 +1053,7 @@ private slots:
         QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << false;
         QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << false;
         QTest::newRow("report") << QStringLiteral("mnuReportBug") << false;
-        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << false;
+        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << true;
         QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << false;
     }
 
