@@ -25,7 +25,8 @@ using namespace plotvik::test;
 namespace {
 
 constexpr ProgramVersion kRunning { 0, 5, 1 };
-/// Short enough that the silent server's tests end at once, long enough for any local answer.
+/// The timeout of the checks sent to a server that never answers, so those tests end soon. The others keep
+/// the program's own timeout: a busy machine must not turn a slow local answer into a failure.
 constexpr std::chrono::milliseconds kShortTimeout { 300 };
 /// Long enough for any local answer even on a loaded machine; the tests wait for a signal, never this.
 constexpr int kWaitMilliseconds = 5000;
@@ -83,7 +84,8 @@ struct Target {
     QUrl address;
 };
 
-UpdateCheckSetup setupFor(const QUrl& address, Browser& browser, std::chrono::milliseconds timeout = kShortTimeout)
+UpdateCheckSetup setupFor(
+    const QUrl& address, Browser& browser, std::chrono::milliseconds timeout = kUpdateFetchTimeout)
 {
     UpdateCheckSetup setup;
     setup.address = [address] { return address; };
@@ -299,7 +301,7 @@ private slots:
         LocalHttpServer server({}, LocalHttpServer::Mode::Silent);
         Browser browser;
         FakeMessageService messages;
-        UpdateDialog dialog(setupFor(server.url(), browser), messages);
+        UpdateDialog dialog(setupFor(server.url(), browser, kShortTimeout), messages);
         dialog.show();
         QVERIFY(runCheck(dialog));
         QCOMPARE(logTexts(dialog), (QStringList { kConnecting, kFailed }));
@@ -323,7 +325,7 @@ private slots:
         Browser browser;
         FakeMessageService messages;
         // The full timeout: only the button can end this check.
-        auto* dialog = new UpdateDialog(setupFor(server.url(), browser, kUpdateFetchTimeout), messages);
+        auto* dialog = new UpdateDialog(setupFor(server.url(), browser), messages);
         QPointer<UpdateDialog> watched = dialog;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QSignalSpy finished(dialog, &UpdateDialog::checkFinished);
@@ -386,13 +388,33 @@ private slots:
         Browser browser;
         FakeMessageService messages;
         QWidget owner;
-        UpdateCheck check(setupFor(server.url(), browser), messages, &owner);
+        UpdateCheck check(setupFor(server.url(), browser, kShortTimeout), messages, &owner);
         QSignalSpy finished(&check, &UpdateCheck::silentCheckFinished);
         check.CheckForUpdate();
         QVERIFY(check.silentCheckRunning());
         QVERIFY(finished.wait(kWaitMilliseconds));
         QCOMPARE(server.requests(), 1);
         QVERIFY(messages.messages.empty());
+    }
+
+    void dialogAbandonsARunningSilentCheck()
+    {
+        LocalHttpServer server({}, LocalHttpServer::Mode::Silent);
+        Browser browser;
+        FakeMessageService messages;
+        QWidget owner;
+        UpdateCheck check(setupFor(server.url(), browser), messages, &owner);
+        check.CheckForUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 1, kWaitMilliseconds);
+
+        // One question at a time: the dialog's check replaces the silent one.
+        QPointer<UpdateDialog> dialog = check.showDialog();
+        QVERIFY(!check.silentCheckRunning());
+        QVERIFY(dialog->checking());
+        QTRY_COMPARE_WITH_TIMEOUT(server.closedByClient(), 1, kWaitMilliseconds);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests(), 2, kWaitMilliseconds);
+        dialog->close();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMilliseconds);
     }
 
     // ---- in the program -------------------------------------------------------------------------
