@@ -6,6 +6,8 @@
 
 #include <QDesktopServices>
 
+#include <string>
+
 namespace plotvik {
 
 bool openInSystemBrowser(const QUrl& address) { return QDesktopServices::openUrl(address); }
@@ -13,9 +15,8 @@ bool openInSystemBrowser(const QUrl& address) { return QDesktopServices::openUrl
 Message updateOfferMessage()
 {
     Message message;
-    message.text = (update_texts::text(update_texts::kOfferOutdated) + QString::fromUtf8(kLineBreak.data())
-        + update_texts::text(update_texts::kOfferQuestion))
-                       .toStdString();
+    message.text = update_texts::text(update_texts::kOfferOutdated).toStdString() + std::string(kLineBreak)
+        + update_texts::text(update_texts::kOfferQuestion).toStdString();
     message.icon = MessageIcon::Information;
     message.buttons = MessageButtons::YesNo;
     return message;
