@@ -11,6 +11,9 @@
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_settings.h"
 #include "ui/message_service.h"
+#include "ui/settings_keys.h"
+#include "ui/update/update_address.h"
+#include "ui/update/update_check.h"
 #include "ui/widgets/canvas_painting.h"
 
 #include <QAction>
@@ -105,6 +108,7 @@ MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidge
     m_checkVersionTimer->setObjectName(QStringLiteral("tmrCheckVersion"));
     m_checkVersionTimer->setInterval(kUpdateTickMilliseconds);
     connect(m_checkVersionTimer, &QTimer::timeout, this, &MainWindow::checkVersionTick);
+    createUpdateCheck();
 
     startUp();
 }
@@ -193,7 +197,7 @@ void MainWindow::createStatusBar()
 
 void MainWindow::createMenus()
 {
-    // The launcher, help, the error report, the update check and the About box are not
+    // The launcher, help, the error report and the About box are not
     // part of the program yet: their items wait, disabled.
     m_menus = buildMenuBar(*menuBar(), *this, Windows::Main);
     connectShellCommands(m_menus, services(), this);
@@ -236,6 +240,7 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
             [this](const QString& section, const QString& key, const QString& value) {
                 m_settings.setValue(section, key, value);
             } });
+    connect(window, &FunctionWindow::versionCheckRequested, this, &MainWindow::showUpdateDialog);
     // Its menus take the main window's menu bar while it is active, so a bar of its own would only repeat them.
     window->setMenuBarEmbedded(false);
     QMdiSubWindow* subWindow = m_workspace->addSubWindow(window);
@@ -296,6 +301,23 @@ void MainWindow::stopUpdateCountdown()
 {
     m_checkVersionTimer->stop();
     m_updateCountdown = 0;
+}
+
+void MainWindow::createUpdateCheck()
+{
+    UpdateCheckSetup setup;
+    setup.address = [this] {
+        return updateAddress(m_settings.value(settings::kUpdateUrl.sectionName(), settings::kUpdateUrl.keyName()));
+    };
+    m_updateCheck = new UpdateCheck(std::move(setup), m_messages, this);
+    connect(this, &MainWindow::automaticUpdateCheckDue, m_updateCheck, &UpdateCheck::CheckForUpdate);
+    connect(m_menus.action(ActionId::HelpCheckVersion), &QAction::triggered, this, &MainWindow::showUpdateDialog);
+}
+
+void MainWindow::showUpdateDialog()
+{
+    stopUpdateCountdown();
+    m_updateCheck->showDialog();
 }
 
 void MainWindow::setStatusPanel(int panel, const QString& text)

@@ -23,6 +23,7 @@ namespace plotvik {
 
 class FunctionWindow;
 class MessageService;
+class UpdateCheck;
 
 /// The main window `frmMDI`: the frame that holds every function window, with the toolbar `tlbMain`,
 /// the status bar `staProcess` and the commands all windows share. It owns the program's shared state.
@@ -68,6 +69,10 @@ public:
     void checkVersionTick();
     /// Stops the countdown for good (the update check was opened by hand).
     void stopUpdateCountdown();
+    /// "&Zjistit novou verzi" of any window: stops the countdown for good and shows the update-check dialog.
+    void showUpdateDialog();
+    /// The update checks, silent and by hand.
+    UpdateCheck& updateCheck() { return *m_updateCheck; }
 
     // StatusPanels
     void setStatusPanel(int panel, const QString& text) override;
@@ -105,6 +110,7 @@ private:
     void createStatusBar();
     void createMenus();
     void startUp();
+    void createUpdateCheck();
     void saveActiveGraph();
     /// A sub-window became active, or none is (`subWindow` nullptr): the menu bar and the save button
     /// follow the function window in it.
@@ -129,6 +135,7 @@ private:
     QMetaObject::Connection m_saveItemConnection;
     QTimer* m_checkVersionTimer = nullptr;
     std::int16_t m_updateCountdown = 0;
+    UpdateCheck* m_updateCheck = nullptr;
 };
 
 } // namespace plotvik

@@ -41,6 +41,9 @@ namespace settings {
     inline constexpr SettingKey kShowDetails { kSettingsSection, "ShowDetails", "0" };
     /// "1" clears the linear-fractional window's moved-axes box, anything else ticks it.
     inline constexpr SettingKey kShowMovedSymLB { kSettingsSection, "ShowMovedSymLB", "" };
+    /// The address of the update information file, for a school with its own mirror; absent or blank
+    /// means the address built into the program. Read only: the program never writes it.
+    inline constexpr SettingKey kUpdateUrl { kSettingsSection, "UpdateUrl", "" };
 
     inline constexpr const char* kTrue = "True";
     inline constexpr const char* kFalse = "False";

@@ -564,7 +564,7 @@ private slots:
         QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << QKeySequence() << false << false;
         QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << QKeySequence() << false << false;
         QTest::newRow("report") << QStringLiteral("mnuReportBug") << QKeySequence() << false << false;
-        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << QKeySequence() << false << false;
+        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << QKeySequence() << true << false;
         QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << QKeySequence() << false << false;
     }
 
@@ -1053,7 +1053,7 @@ private slots:
         QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << false;
         QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << false;
         QTest::newRow("report") << QStringLiteral("mnuReportBug") << false;
-        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << false;
+        QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << true;
         QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << false;
     }
 

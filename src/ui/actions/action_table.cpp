@@ -202,7 +202,7 @@ namespace {
             .text = texts::windowArrangeIcons,
             .windows = Windows::Main },
 
-        // Help, the error report, the update check and the About box wait for their windows.
+        // Help, the error report and the About box wait for their windows.
         { .id = ActionId::HelpContents,
             .menu = MenuId::Help,
             .objectName = "mnuHelpContents",
@@ -229,7 +229,7 @@ namespace {
             .menu = MenuId::Help,
             .objectName = "mnuCheckVersion",
             .text = texts::helpCheckVersion,
-            .available = false,
+            .available = true,
             .separatorBefore = true },
         { .id = ActionId::HelpAbout,
             .menu = MenuId::Help,
