@@ -2,7 +2,7 @@
 # Installs what the build and the tests need from Debian's archive; does nothing when all is there.
 set -eu
 
-PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libegl-dev \
+PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libegl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format"
 
 missing=""

@@ -3,13 +3,22 @@
 #include "ui/message_service.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Plotvik"));
     QApplication::setApplicationName(QStringLiteral("Plotvik"));
+
+    // Qt's own dialogs (the colour dialog, the buttons of message boxes) speak the program's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     plotvik::QtSettingsStore settings;
     plotvik::MessageBoxService messages;
