@@ -54,10 +54,12 @@ namespace {
     constexpr Colour kWhite = rgb(255, 255, 255);
     constexpr std::array<Colour, 2> kCurveColours { kFirstCurve, kSecondCurve };
 
-    /// A point the graph marks and names, in function units.
+    /// A point the graph marks and names, in function units; the name stands above it to the right, or
+    /// below it where the curve runs above.
     struct Mark {
         double x;
         double y;
+        bool nameBelow = false;
     };
 
     /// One small graph: up to two example curves of the family on one scale level, with optional
@@ -79,10 +81,10 @@ namespace {
         static const std::array<CardGraphs, kFamilyCount> graphs { {
             { CardGraph { .level = 1,
                 .curves = { FunctionParams { .a = 0.5F, .b = 1 } },
-                .marks = { Mark { -2, 0 }, Mark { 2, 2 } } } },
+                .marks = { Mark { -2, 0, true }, Mark { 2, 2 } } } },
             { CardGraph { .level = 1,
                 .curves = { FunctionParams { .a = 1, .b = -2, .c = -3 } },
-                .marks = { Mark { 1, -4 } },
+                .marks = { Mark { 1, -4, true } },
                 .dashedX = 1 } },
             { CardGraph { .level = 1, .curves = { FunctionParams { .a = 2 }, FunctionParams { .a = 3 } } },
                 CardGraph { .level = 1, .curves = { FunctionParams { .a = -1 }, FunctionParams { .a = -2 } } } },
@@ -280,7 +282,7 @@ namespace {
             painter.drawEllipse(at, kMarkRadius, kMarkRadius);
             painter.setPen(QColor(Qt::black));
             if (const char* name = words.markLabels[i])
-                painter.drawText(at + QPointF(4, -4), texts::launcherText(name));
+                painter.drawText(at + QPointF(5, graph.marks[i]->nameBelow ? 13 : -4), texts::launcherText(name));
         }
     }
 
@@ -317,15 +319,16 @@ namespace {
 
     QString captionHtml(const CardGraph& graph, const texts::CardTexts& words, std::size_t firstCaption)
     {
-        QStringList lines;
+        QStringList captions;
         for (std::size_t i = 0; i < graph.curves.size(); ++i) {
             const char* caption = words.curveCaptions[firstCaption + i];
             if (!graph.curves[i] || !caption)
                 continue;
-            lines.append(QStringLiteral("<span style=\"color: %1\">%2</span>")
-                             .arg(resolveColour(kCurveColours[i], QPalette()).name(), texts::launcherText(caption)));
+            captions.append(QStringLiteral("<span style=\"color: %1\">%2</span>")
+                                .arg(resolveColour(kCurveColours[i], QPalette()).name(), texts::launcherText(caption)));
         }
-        return lines.join(QStringLiteral("<br/>"));
+        return QStringLiteral("<p align=\"center\">") + captions.join(QStringLiteral(", &nbsp; "))
+            + QStringLiteral("</p>");
     }
 
     void paintGraphs(QPainter& painter, FunctionFamily family)

@@ -88,7 +88,10 @@ inline constexpr std::array<CardTexts, kFamilyCount> kCards { {
                     "<span class=\"f\">[<i>x</i><sub>2</sub>; <i>y</i><sub>2</sub>]</span> dané funkce, "
                     "kde <span class=\"f\"><i>x</i><sub>1</sub> ≠ <i>x</i><sub>2</sub></span>.</p>") },
             { "", "" } } },
-        { QT_TRANSLATE_NOOP("Launcher", "<i>y</i> = ½<i>x</i> + 1; A[−2; 0], B[2; 2]"), nullptr, nullptr, nullptr },
+        { QT_TRANSLATE_NOOP("Launcher",
+              "<span class=\"f\"><i>y</i> = ½<i>x</i> + 1</span>; <span class=\"f\">A[−2; 0]</span>, <span "
+              "class=\"f\">B[2; 2]</span>"),
+            nullptr, nullptr, nullptr },
         { "A", "B" } },
 
     { QT_TRANSLATE_NOOP("Launcher", "Kvadratická funkce"),
@@ -102,8 +105,10 @@ inline constexpr std::array<CardTexts, kFamilyCount> kCards { {
                     "<p>Pro <i>a</i> = 0 by předpis dával lineární funkci "
                     "<span class=\"f\"><i>y</i> = <i>bx</i> + <i>c</i></span>.</p>") },
             { "", "" } } },
-        { QT_TRANSLATE_NOOP("Launcher", "<i>y</i> = <i>x</i><sup>2</sup> − 2<i>x</i> − 3; vrchol V[1; −4]"), nullptr,
-            nullptr, nullptr },
+        { QT_TRANSLATE_NOOP("Launcher",
+              "<span class=\"f\"><i>y</i> = <i>x</i><sup>2</sup> − 2<i>x</i> − 3</span>; vrchol <span class=\"f\">V[1; "
+              "−4]</span>"),
+            nullptr, nullptr, nullptr },
         { "V", nullptr } },
 
     { QT_TRANSLATE_NOOP("Launcher", "Mocninné funkce"),
@@ -195,12 +200,14 @@ inline constexpr std::array<CardTexts, kFamilyCount> kCards { {
                 QT_TRANSLATE_NOOP("Launcher",
                     "<table class=\"frac\"><tr><td rowspan=\"2\" class=\"side\">Pro <i>a</i> = 0 a <i>d</i> = 0 "
                     "je &nbsp;<i>y</i> = </td><td class=\"num\"><i>b</i></td>"
-                    "<td rowspan=\"2\" class=\"side\"> = </td><td class=\"num\"><i>k</i></td>"
+                    "<td rowspan=\"2\" class=\"side\">&nbsp;=&nbsp;</td><td class=\"num\"><i>k</i></td>"
                     "<td rowspan=\"2\" class=\"side\">, &nbsp; kde <i>k</i> = <i>b</i>/<i>c</i> ≠ 0.</td></tr>"
                     "<tr><td class=\"den\"><i>cx</i></td><td class=\"den\"><i>x</i></td></tr></table>"
                     "<p>Taková funkce vyjadřuje <b>NEPŘÍMOU ÚMĚRNOST</b>.</p>") } } },
         { QT_TRANSLATE_NOOP("Launcher",
-              "<i>y</i> = (<i>x</i> + 1)/(<i>x</i> − 1); střed S[1; 1], asymptoty <i>x</i> = 1, <i>y</i> = 1"),
+              "<span class=\"f\"><i>y</i> = (<i>x</i> + 1)/(<i>x</i> − 1)</span>; střed <span class=\"f\">S[1; "
+              "1]</span>, "
+              "asymptoty <span class=\"f\"><i>x</i> = 1</span>, <span class=\"f\"><i>y</i> = 1</span>"),
             nullptr, nullptr, nullptr },
         { "S", nullptr } },
 } };
