@@ -552,8 +552,7 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("checkable");
-        QTest::newRow("new") << QStringLiteral("mnuFileNew") << QKeySequence(QStringLiteral("Ctrl+N")) << true
-                             << false;
+        QTest::newRow("new") << QStringLiteral("mnuFileNew") << QKeySequence(QStringLiteral("Ctrl+N")) << true << false;
         QTest::newRow("close all") << QStringLiteral("mnuFileCloseAll") << QKeySequence() << true << false;
         QTest::newRow("exit") << QStringLiteral("mnuFileExit") << QKeySequence(QStringLiteral("Ctrl+X")) << true
                               << false;
