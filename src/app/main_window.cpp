@@ -254,13 +254,14 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
         const SettingsBatch batch(m_settings);
         LoadProgramSettings(m_settings, m_state.switches);
     }
-    if (m_state.switches.showDefinitionOnOpen)
-        showDefinitionCard(*family, true);
     connect(window, &FunctionWindow::definitionRequested, this,
         [this](FunctionFamily requested) { showDefinitionCard(requested, false); });
 
     window->setFrameCaption(window->windowTitle());
     window->showGeneralForm();
+    // Last, so the card hands the keyboard back to the new window when it closes.
+    if (m_state.switches.showDefinitionOnOpen)
+        showDefinitionCard(*family, true);
     return window;
 }
 

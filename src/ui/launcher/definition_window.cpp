@@ -19,7 +19,7 @@ namespace plotvik {
 namespace texts = launcher_texts;
 
 DefinitionWindow::DefinitionWindow(FunctionFamily family, Closing closing, QWidget* owner)
-    : QDialog(owner)
+    : QDialog(owner, kSmallWindowFlags)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -65,7 +65,7 @@ bool DefinitionWindow::countingDown() const { return m_timer->isActive(); }
 void DefinitionWindow::countdownTick()
 {
     // Something may have given the main window its input back meanwhile.
-    lockOwner(*this);
+    m_ownerLock.lock(*this);
     setWindowTitle(texts::launcherText(texts::cardCountdownCaption)
         + QString::fromStdString(formatWhole(kCountdownTicks - 1 - m_ticks)));
     ++m_ticks;
@@ -78,7 +78,7 @@ void DefinitionWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    lockOwner(*this);
+    m_ownerLock.lock(*this);
     centreOnScreen(*this);
     setFocus();
 }
@@ -86,7 +86,7 @@ void DefinitionWindow::showEvent(QShowEvent* event)
 void DefinitionWindow::closeEvent(QCloseEvent* event)
 {
     m_timer->stop();
-    releaseOwner(*this);
+    m_ownerLock.release(*this);
     event->accept();
 }
 

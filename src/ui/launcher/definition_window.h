@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/family.h"
+#include "ui/launcher/owner_lock.h"
 
 #include <QDialog>
 
@@ -42,6 +43,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    OwnerLock m_ownerLock;
     DefinitionCardView* m_card = nullptr;
     QTimer* m_timer = nullptr;
     int m_ticks = 0;

@@ -40,7 +40,7 @@ namespace {
 } // namespace
 
 LauncherWindow::LauncherWindow(const QIcon& itemIcon, MessageService& messages, QWidget* owner)
-    : QDialog(owner)
+    : QDialog(owner, kSmallWindowFlags)
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmMenu"));
@@ -198,7 +198,7 @@ void LauncherWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    lockOwner(*this);
+    m_ownerLock.lock(*this);
     centreOnScreen(*this);
 }
 
@@ -206,7 +206,7 @@ void LauncherWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     if (!event->spontaneous())
-        releaseOwner(*this);
+        m_ownerLock.release(*this);
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event)

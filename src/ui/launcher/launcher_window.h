@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/family.h"
+#include "ui/launcher/owner_lock.h"
 
 #include <QDialog>
 
@@ -55,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    OwnerLock m_ownerLock;
     QWidget* createHeader(const QIcon& icon);
     void createList(const QIcon& icon);
     void select(int row);
