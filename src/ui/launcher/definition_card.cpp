@@ -263,15 +263,15 @@ namespace {
     }
 
     void paintMarks(QPainter& painter, const CardCanvas& canvas, const GraphState& state, const CardGraph& graph,
-        const texts::CardTexts& words)
+        const texts::CardTexts& words, QRectF area)
     {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setFont(cardFont(kLabelPixels, true));
         if (graph.dashedX) {
             QPen dashed(resolveColour(kFirstCurve, QPalette()), 1, Qt::DashLine);
             painter.setPen(dashed);
-            const QPointF top = canvas.place(state, *graph.dashedX, 0);
-            painter.drawLine(QPointF(top.x(), 0), QPointF(top.x(), 10000));
+            const double x = canvas.place(state, *graph.dashedX, 0).x();
+            painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         }
         for (std::size_t i = 0; i < graph.marks.size(); ++i) {
             if (!graph.marks[i])
@@ -306,7 +306,7 @@ namespace {
         }
         canvas.flush();
         paintAxisNames(painter, canvas, state, area);
-        paintMarks(painter, canvas, state, graph, words);
+        paintMarks(painter, canvas, state, graph, words, area);
         painter.restore();
 
         painter.save();
