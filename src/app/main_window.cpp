@@ -10,6 +10,8 @@
 #include "model/version.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_settings.h"
+#include "ui/launcher/definition_window.h"
+#include "ui/launcher/launcher_window.h"
 #include "ui/message_service.h"
 #include "ui/settings_keys.h"
 #include "ui/update/update_address.h"
@@ -197,8 +199,8 @@ void MainWindow::createStatusBar()
 
 void MainWindow::createMenus()
 {
-    // The launcher, help, the error report and the About box are not
-    // part of the program yet: their items wait, disabled.
+    // Help, the error report and the About box are not part of the program yet: their items wait,
+    // disabled.
     m_menus = buildMenuBar(*menuBar(), *this, Windows::Main);
     connectShellCommands(m_menus, services(), this);
 }
@@ -257,11 +259,14 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
         const SettingsBatch batch(m_settings);
         LoadProgramSettings(m_settings, m_state.switches);
     }
-    // The definition cards are not part of the program yet; with them, ShowDefinitionOnOpen shows
-    // the family's card here.
+    connect(window, &FunctionWindow::definitionRequested, this,
+        [this](FunctionFamily requested) { showDefinitionCard(requested, false); });
 
     window->setFrameCaption(window->windowTitle());
     window->showGeneralForm();
+    // Last, so the card hands the keyboard back to the new window when it closes.
+    if (m_state.switches.showDefinitionOnOpen)
+        showDefinitionCard(*family, true);
     return window;
 }
 
@@ -362,9 +367,40 @@ void MainWindow::functionWindowClosing(FunctionFamily family)
 
 void MainWindow::showLauncher()
 {
-    // The launcher window is not part of the program yet. Reading its switch still matters: it stores
-    // the switch's default "1" on the first start.
-    readShowMenu(m_settings);
+    // Reading the switch stores its default "1" on the first start.
+    const bool shown = readShowMenu(m_settings) == std::optional<bool>(true);
+    if (m_launcher)
+        m_launcher->setShowAtStart(shown);
+    if (!shown)
+        return;
+    if (!m_launcher) {
+        m_launcher = new LauncherWindow(applicationIcon(), m_messages, this);
+        m_launcher->setShowAtStart(true);
+        connect(m_launcher, &LauncherWindow::familyChosen, this,
+            [this](FunctionFamily family) { OpenFunctionWindow(familyCode(family) - 1); });
+        connect(m_launcher, &LauncherWindow::showAtStartChanged, this, [this](bool ticked) {
+            m_settings.setValue(settings::kShowMenu.sectionName(), settings::kShowMenu.keyName(),
+                QString::fromLatin1(ticked ? settings::kOn : settings::kOff));
+        });
+    }
+    m_launcher->present();
+}
+
+LauncherWindow* MainWindow::launcher() const { return m_launcher; }
+
+DefinitionWindow* MainWindow::definitionCard() const
+{
+    // A closed card goes with the next round of the event loop.
+    return m_definitionCard && m_definitionCard->isVisible() ? m_definitionCard.data() : nullptr;
+}
+
+void MainWindow::showDefinitionCard(FunctionFamily family, bool countdown)
+{
+    if (m_definitionCard)
+        m_definitionCard->close();
+    m_definitionCard = new DefinitionWindow(
+        family, countdown ? DefinitionWindow::Closing::AfterCountdown : DefinitionWindow::Closing::WhenDismissed, this);
+    m_definitionCard->show();
 }
 
 void MainWindow::showOptionsDialog() { ShowOptionsDialog(*this, m_settings, m_state); }

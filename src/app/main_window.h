@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,9 @@ class QToolButton;
 
 namespace plotvik {
 
+class DefinitionWindow;
 class FunctionWindow;
+class LauncherWindow;
 class MessageService;
 class UpdateCheck;
 
@@ -55,6 +58,14 @@ public:
     /// Flips the main window's toolbar (status bar) item and shows the bar exactly when it is checked.
     void ToggleToolbar();
     void ToggleStatusBar();
+
+    /// Shows the family's definition card; with `countdown` it closes by itself after a few seconds,
+    /// otherwise when the user dismisses it. A card already shown gives way to it.
+    void showDefinitionCard(FunctionFamily family, bool countdown);
+    /// The launcher, shown or hidden; nullptr until it is first shown and after its close box.
+    LauncherWindow* launcher() const;
+    /// The definition card window while it is shown, else nullptr.
+    DefinitionWindow* definitionCard() const;
 
     /// The text of status panel 1..4; "" for any other number.
     QString statusPanelText(int panel) const;
@@ -136,6 +147,8 @@ private:
     QTimer* m_checkVersionTimer = nullptr;
     std::int16_t m_updateCountdown = 0;
     UpdateCheck* m_updateCheck = nullptr;
+    QPointer<LauncherWindow> m_launcher;
+    QPointer<DefinitionWindow> m_definitionCard;
 };
 
 } // namespace plotvik

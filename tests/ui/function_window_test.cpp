@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(child<QPushButton>(*window, "Command2")->toolTip(), QStringLiteral("Vykreslí funkci do grafu"));
         QCOMPARE(window->defaultButton(), child<QPushButton>(*window, "Command2"));
         QVERIFY(!child<QCheckBox>(*window, "chkMulti")->isEnabled());
-        QVERIFY(!child<QPushButton>(*window, "cmdDef")->isEnabled());
+        QVERIFY(child<QPushButton>(*window, "cmdDef")->isEnabled());
         QVERIFY(!child<QGroupBox>(*window, "fraProperties_0")->isHidden());
         QVERIFY(child<QGroupBox>(*window, "fraProperties_1")->isHidden());
         QVERIFY(child<QGroupBox>(*window, "fraProperties_2")->isHidden());
@@ -965,10 +965,9 @@ private slots:
         QVERIFY(child<QAction>(*window, "mnuViewStatusBar")->isChecked());
         child<QAction>(*window, "mnuViewToolbar")->trigger();
         QVERIFY(m_shell->toolbar);
-        // "&Nová" waits for the launcher; once it is there, the item reaches it.
+        // "&Nová" reaches the launcher.
         auto* newItem = child<QAction>(*window, "mnuFileNew");
-        QVERIFY(!newItem->isEnabled());
-        newItem->setEnabled(true);
+        QVERIFY(newItem->isEnabled());
         newItem->trigger();
         QCOMPARE(m_shell->launcherShown, 1);
     }

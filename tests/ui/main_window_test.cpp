@@ -137,7 +137,7 @@ private slots:
     void firstWindowWritesTheAutomaticCheck()
     {
         TemporarySettings settings;
-        Started started(settings);
+        Started started(settings, Started::Greetings::AsStored);
         started.window.OpenFunctionWindow(0);
         QCOMPARE(settings.contents().value(QStringLiteral("Settings/AutoCheckVersion")), QStringLiteral("1"));
         QVERIFY(started.window.state().switches.autoCheckVersion);
@@ -163,7 +163,7 @@ private slots:
         settings.seed(kColors, QStringLiteral("Splash"), QStringLiteral("False"));
         settings.seed(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("0"));
         {
-            Started started(settings);
+            Started started(settings, Started::Greetings::AsStored);
             QVERIFY(started.window.state().familyColours.sets == FamilyColors {}.sets);
         }
         const QMap<QString, QString> stored = settings.contents();
@@ -552,8 +552,7 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("checkable");
-        QTest::newRow("new") << QStringLiteral("mnuFileNew") << QKeySequence(QStringLiteral("Ctrl+N")) << false
-                             << false;
+        QTest::newRow("new") << QStringLiteral("mnuFileNew") << QKeySequence(QStringLiteral("Ctrl+N")) << true << false;
         QTest::newRow("close all") << QStringLiteral("mnuFileCloseAll") << QKeySequence() << true << false;
         QTest::newRow("exit") << QStringLiteral("mnuFileExit") << QKeySequence(QStringLiteral("Ctrl+X")) << true
                               << false;
@@ -1040,7 +1039,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("new, waits for the launcher") << QStringLiteral("mnuFileNew") << false;
+        QTest::newRow("new") << QStringLiteral("mnuFileNew") << true;
         QTest::newRow("close all") << QStringLiteral("mnuFileCloseAll") << true;
         QTest::newRow("close") << QStringLiteral("mnuFileClose") << true;
         QTest::newRow("save, waits for saving") << QStringLiteral("mnuFileSave") << false;
@@ -1071,9 +1070,9 @@ private slots:
         }
         if (const QAction* mainItem = started.action(qPrintable(name)))
             QCOMPARE(mainItem->isEnabled(), enabled);
-        // The definition card waits too.
+        // The definition card is there.
         QVERIFY(
-            !functionWindowIn(started.children().back())->findChild<QWidget*>(QStringLiteral("cmdDef"))->isEnabled());
+            functionWindowIn(started.children().back())->findChild<QWidget*>(QStringLiteral("cmdDef"))->isEnabled());
     }
 
     void windowMenuOfAFunctionWindow()

@@ -51,8 +51,6 @@ ParametersPanel::ParametersPanel(
     addDomain(layout, family);
 
     QPushButton* definition = panel::button("cmdDef", texts::definitionButton, texts::definitionButtonTip, this);
-    // The definition cards arrive with the launcher; until then the button shows its design state.
-    definition->setEnabled(false);
     connect(definition, &QPushButton::clicked, this, &ParametersPanel::definitionClicked);
     layout->addWidget(definition, 0, Qt::AlignLeft);
     layout->addStretch(1);

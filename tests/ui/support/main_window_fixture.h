@@ -21,14 +21,22 @@ namespace plotvik::test {
 /// the dialog watchdog; the test fails when an unexpected dialog appeared.
 class MainWindowFixture {
 public:
+    /// Whether the launcher and the definition cards greet the test as the store says (a fresh store
+    /// shows both), or stay away: the launcher switched off unless the test stored the switch, and the
+    /// definition cards switched off after the start.
+    enum class Greetings { Quiet, AsStored };
+
     explicit MainWindowFixture(SettingsStore& store)
         : window(store, messages)
     {
         window.show();
     }
-    explicit MainWindowFixture(TemporarySettings& settings)
-        : MainWindowFixture(settings.store())
+    explicit MainWindowFixture(TemporarySettings& settings, Greetings greetings = Greetings::Quiet)
+        : window((quietenLauncher(settings, greetings), settings.store()), messages)
     {
+        if (greetings == Greetings::Quiet)
+            settings.seed(QStringLiteral("Colors"), QStringLiteral("Splash"), QStringLiteral("False"));
+        window.show();
     }
     ~MainWindowFixture() { QVERIFY2(watchdog.unexpected().isEmpty(), qPrintable(watchdog.unexpected())); }
 
@@ -41,6 +49,14 @@ public:
     QToolButton* button(const char* name) const { return window.findChild<QToolButton*>(QString::fromLatin1(name)); }
     QMenu* menu(const char* name) const { return window.menuBar()->findChild<QMenu*>(QString::fromLatin1(name)); }
     QList<QMdiSubWindow*> children() const { return window.workspace()->subWindowList(QMdiArea::CreationOrder); }
+
+private:
+    static void quietenLauncher(TemporarySettings& settings, Greetings greetings)
+    {
+        if (greetings == Greetings::Quiet
+            && settings.store().value(QStringLiteral("Settings"), QStringLiteral("ShowMenu")).isEmpty())
+            settings.seed(QStringLiteral("Settings"), QStringLiteral("ShowMenu"), QStringLiteral("0"));
+    }
 };
 
 } // namespace plotvik::test
