@@ -495,7 +495,10 @@ private slots:
     void newColoursReachTheNextDrawing()
     {
         TemporarySettings settings;
+        // Neither the launcher nor a definition card may stand between the test and the window.
+        settings.seed(kSettings, QStringLiteral("ShowMenu"), QStringLiteral("0"));
         Program program(settings.store());
+        settings.seed(QStringLiteral("Colors"), QStringLiteral("Splash"), QStringLiteral("False"));
         program.window.resize(1000, 800);
         FunctionWindow* window = program.window.OpenFunctionWindow(1);
         test::typeParameters(*window, QStringLiteral("1"), QStringLiteral("-4"), QStringLiteral("3"));
