@@ -9,6 +9,7 @@
 #include "model/version.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_settings.h"
+#include "ui/help/support_desk.h"
 #include "ui/message_service.h"
 #include "ui/widgets/canvas_painting.h"
 
@@ -94,6 +95,7 @@ MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidge
     setFont(font);
     // The toolbar cannot be hidden behind the View menu's back through a context menu of the bars.
     setContextMenuPolicy(Qt::NoContextMenu);
+    m_support = new SupportDesk(*this, m_messages);
 
     createWorkspace();
     createToolbar();
@@ -166,8 +168,7 @@ void MainWindow::createToolbar()
     m_saveButton->setEnabled(false);
     connect(m_saveButton, &QToolButton::clicked, this, &MainWindow::saveActiveGraph);
     m_helpButton = addButton(helpIcon(), ShellTexts::helpButtonTooltip(), QStringLiteral("imgHelp"));
-    // The help viewer is not part of the program yet.
-    m_helpButton->setEnabled(false);
+    connect(m_helpButton, &QToolButton::clicked, m_support, &SupportDesk::openHelpContents);
     m_toolbar->addSeparator();
     // Start-up shows it through the View item, which starts unchecked.
     m_toolbar->hide();
@@ -192,10 +193,11 @@ void MainWindow::createStatusBar()
 
 void MainWindow::createMenus()
 {
-    // The launcher, the options dialog, help, the error report, the update check and the About box are not
-    // part of the program yet: their items wait, disabled.
+    // The launcher, the options dialog and the update check are not part of the program yet: their items
+    // wait, disabled.
     m_menus = buildMenuBar(*menuBar(), *this, Windows::Main);
     connectShellCommands(m_menus, services(), this);
+    m_support->connectMenus(m_menus);
 }
 
 void MainWindow::startUp()
@@ -230,6 +232,7 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
     ++counter;
 
     auto* window = new FunctionWindow(*family, m_state, services(), m_messages);
+    m_support->connectWindow(*window);
     window->setSettings(
         WindowSettings { [this](const QString& section, const QString& key) { return m_settings.value(section, key); },
             [this](const QString& section, const QString& key, const QString& value) {
