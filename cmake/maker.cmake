@@ -22,3 +22,7 @@ foreach(setting PLOTVIK_MAKER_WEB PLOTVIK_SUPPORT_MAIL PLOTVIK_DEVELOPER_MAIL_1 
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/../src/ui/help/maker_info.h.in
     ${CMAKE_CURRENT_BINARY_DIR}/generated/plotvik_ui/ui/help/maker_info.h @ONLY)
+
+# The desktop entry's and the AppStream component's name: a reverse domain name under a domain that
+# whoever distributes the program controls. The default is under example.org, which belongs to nobody.
+set(PLOTVIK_APP_ID "org.example.Plotvik" CACHE STRING "Reverse-DNS id of the desktop entry, icon and AppStream data")
