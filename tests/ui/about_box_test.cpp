@@ -71,9 +71,9 @@ private slots:
         QFETCH(QString, lastLine);
         const std::string info = meminfo.toStdString();
         const std::string self = status.toStdString();
-        const QStringList lines = QString::fromStdString(
-            memoryStatusText(parseMemoryStatus(info, self, std::uint64_t { 1 } << 47)))
-                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList lines
+            = QString::fromStdString(memoryStatusText(parseMemoryStatus(info, self, std::uint64_t { 1 } << 47)))
+                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines.front(), firstLine);
         QCOMPARE(lines.back(), lastLine);

@@ -1,8 +1,8 @@
 #include "support/fake_message_service.h"
 #include "support/main_window_fixture.h"
 #include "support/test_main.h"
-#include "ui/function_window/function_window.h"
 #include "ui/about/about_box.h"
+#include "ui/function_window/function_window.h"
 #include "ui/help/bug_report_dialog.h"
 #include "ui/help/contact_links.h"
 #include "ui/help/help_catalog.h"
@@ -17,9 +17,9 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QToolButton>
-#include <QTextBrowser>
 #include <QUrlQuery>
 
 using namespace plotvik;
@@ -187,12 +187,12 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("page");
-        QTest::newRow("vertex of a parabola") << QStringLiteral("vrchol paraboly") << QStringLiteral("kvadraticka.html");
+        QTest::newRow("vertex of a parabola")
+            << QStringLiteral("vrchol paraboly") << QStringLiteral("kvadraticka.html");
         QTest::newRow("without accents") << QStringLiteral("odmocnitel") << QStringLiteral("odmocninna.html");
-        QTest::newRow("centre of a hyperbola") << QStringLiteral("střed hyperboly")
-                                               << QStringLiteral("lomena.html");
-        QTest::newRow("base of a logarithm") << QStringLiteral("LOGARITMUS základ")
-                                             << QStringLiteral("logaritmicka.html");
+        QTest::newRow("centre of a hyperbola") << QStringLiteral("střed hyperboly") << QStringLiteral("lomena.html");
+        QTest::newRow("base of a logarithm")
+            << QStringLiteral("LOGARITMUS základ") << QStringLiteral("logaritmicka.html");
         QTest::newRow("sliders") << QStringLiteral("posuvnik") << QStringLiteral("parametry.html");
         QTest::newRow("batch of pictures") << QStringLiteral("batch") << QStringLiteral("plotvik-render.html");
         QTest::newRow("legend") << QStringLiteral("legenda") << QStringLiteral("cela-obrazovka.html");
@@ -274,7 +274,8 @@ private slots:
         openWebPage(QUrl(QStringLiteral("https://example.org/contents/main.html")), messages, nullptr,
             [](const QUrl&) { return false; });
         QCOMPARE(messages.messages.size(), std::size_t { 1 });
-        QCOMPARE(QString::fromStdString(messages.lastText()), QStringLiteral("Tato stránka nelze otevřít nebo neexistuje."));
+        QCOMPARE(
+            QString::fromStdString(messages.lastText()), QStringLiteral("Tato stránka nelze otevřít nebo neexistuje."));
         QCOMPARE(QString::fromStdString(messages.messages.back().title), HelpTexts::browserFailed());
     }
 

@@ -31,7 +31,8 @@ namespace {
             if (error != std::errc {})
                 return 0;
             // The kernel writes these sizes in kibibytes ("kB"); a line without the unit is a count.
-            const bool kibibytes = std::string_view(last, rest.data() + rest.size()).find("kB") != std::string_view::npos;
+            const bool kibibytes
+                = std::string_view(last, rest.data() + rest.size()).find("kB") != std::string_view::npos;
             return kibibytes ? value * 1024 : value;
         }
         return 0;

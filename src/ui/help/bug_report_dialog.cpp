@@ -94,8 +94,8 @@ BugReportDialog::BugReportDialog(MessageService& messages, QWidget* parent, cons
     const QString& mail = addresses.supportMail;
     const QString& web = addresses.web;
     auto* contacts = new QFormLayout;
-    m_mail = contactLabel(mail, mail.isEmpty() ? QUrl() : mailUrl(mail, HelpTexts::bugReportSubject()),
-        QColor(Qt::blue), panel);
+    m_mail = contactLabel(
+        mail, mail.isEmpty() ? QUrl() : mailUrl(mail, HelpTexts::bugReportSubject()), QColor(Qt::blue), panel);
     m_mail->setObjectName(QStringLiteral("lblMail"));
     m_web = contactLabel(web, makerPageUrl(web), QColor(Qt::red), panel);
     m_web->setObjectName(QStringLiteral("lblWeb"));

@@ -27,7 +27,8 @@ namespace {
 
     bool anyStartsWith(const QStringList& words, const QString& prefix)
     {
-        return std::any_of(words.begin(), words.end(), [&prefix](const QString& word) { return word.startsWith(prefix); });
+        return std::any_of(
+            words.begin(), words.end(), [&prefix](const QString& word) { return word.startsWith(prefix); });
     }
 
 } // namespace
@@ -78,8 +79,8 @@ QList<HelpPage> HelpCatalog::search(const QString& query) const
     QList<HelpPage> inTitle;
     QList<HelpPage> inText;
     for (const IndexedPage& indexed : m_index) {
-        const bool all = std::all_of(
-            wanted.begin(), wanted.end(), [&indexed](const QString& word) { return anyStartsWith(indexed.words, word); });
+        const bool all = std::all_of(wanted.begin(), wanted.end(),
+            [&indexed](const QString& word) { return anyStartsWith(indexed.words, word); });
         if (!all)
             continue;
         const bool titled = std::any_of(wanted.begin(), wanted.end(),

@@ -2,9 +2,9 @@
 
 #include "ui/help/help_texts.h"
 
-#include <QIcon>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
