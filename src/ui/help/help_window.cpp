@@ -54,6 +54,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(HelpTexts::helpTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/plotvik.svg")));
+    // Open help must not keep the program running once its main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(980, 700);
 
     auto* layout = new QVBoxLayout(this);
