@@ -10,6 +10,7 @@
 #include "model/version.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_settings.h"
+#include "ui/help/support_desk.h"
 #include "ui/launcher/definition_window.h"
 #include "ui/launcher/launcher_window.h"
 #include "ui/message_service.h"
@@ -100,6 +101,7 @@ MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidge
     setFont(font);
     // The toolbar cannot be hidden behind the View menu's back through a context menu of the bars.
     setContextMenuPolicy(Qt::NoContextMenu);
+    m_support = new SupportDesk(*this, m_messages);
 
     createWorkspace();
     createToolbar();
@@ -173,8 +175,7 @@ void MainWindow::createToolbar()
     m_saveButton->setEnabled(false);
     connect(m_saveButton, &QToolButton::clicked, this, &MainWindow::saveActiveGraph);
     m_helpButton = addButton(helpIcon(), ShellTexts::helpButtonTooltip(), QStringLiteral("imgHelp"));
-    // The help viewer is not part of the program yet.
-    m_helpButton->setEnabled(false);
+    connect(m_helpButton, &QToolButton::clicked, m_support, &SupportDesk::openHelpContents);
     m_toolbar->addSeparator();
     // Start-up shows it through the View item, which starts unchecked.
     m_toolbar->hide();
@@ -199,10 +200,9 @@ void MainWindow::createStatusBar()
 
 void MainWindow::createMenus()
 {
-    // Help, the error report and the About box are not part of the program yet: their items wait,
-    // disabled.
     m_menus = buildMenuBar(*menuBar(), *this, Windows::Main);
     connectShellCommands(m_menus, services(), this);
+    m_support->connectMenus(m_menus);
 }
 
 void MainWindow::startUp()
@@ -237,6 +237,7 @@ FunctionWindow* MainWindow::OpenFunctionWindow(int index)
     ++counter;
 
     auto* window = new FunctionWindow(*family, m_state, services(), m_messages);
+    m_support->connectWindow(*window);
     window->setSettings(
         WindowSettings { [this](const QString& section, const QString& key) { return m_settings.value(section, key); },
             [this](const QString& section, const QString& key, const QString& value) {

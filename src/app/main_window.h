@@ -27,6 +27,7 @@ class FunctionWindow;
 class LauncherWindow;
 class MessageService;
 class UpdateCheck;
+class SupportDesk;
 
 /// The main window `frmMDI`: the frame that holds every function window, with the toolbar `tlbMain`,
 /// the status bar `staProcess` and the commands all windows share. It owns the program's shared state.
@@ -72,6 +73,8 @@ public:
 
     /// The main window as the function windows reach it.
     ShellServices services() { return { *this, *this, *this }; }
+    /// Help, the error report and the About box.
+    SupportDesk& support() { return *m_support; }
 
     /// Seconds left of the update countdown; 0 once it has stopped.
     int updateCountdown() const { return m_updateCountdown; }
@@ -145,6 +148,8 @@ private:
     MenuSet m_menus;
     QMetaObject::Connection m_saveItemConnection;
     QTimer* m_checkVersionTimer = nullptr;
+    /// Help, the error report and the About box.
+    SupportDesk* m_support = nullptr;
     std::int16_t m_updateCountdown = 0;
     UpdateCheck* m_updateCheck = nullptr;
     QPointer<LauncherWindow> m_launcher;

@@ -294,7 +294,7 @@ private slots:
         QTest::newRow("imgMain 6") << QStringLiteral("imgMain_6") << QStringLiteral("Lineární lomená funkce") << true;
         QTest::newRow("imgSave, nothing to save yet")
             << QStringLiteral("imgSave") << QStringLiteral("Uložit obrázek") << false;
-        QTest::newRow("imgHelp, no help yet") << QStringLiteral("imgHelp") << QStringLiteral("Nápověda") << false;
+        QTest::newRow("imgHelp") << QStringLiteral("imgHelp") << QStringLiteral("Nápověda") << true;
     }
 
     void toolbarButtons()
@@ -559,12 +559,12 @@ private slots:
         QTest::newRow("toolbar") << QStringLiteral("mnuViewToolbar") << QKeySequence() << true << true;
         QTest::newRow("status bar") << QStringLiteral("mnuViewStatusBar") << QKeySequence() << true << true;
         QTest::newRow("options") << QStringLiteral("mnuViewOptions") << QKeySequence() << true << false;
-        QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << QKeySequence() << false << false;
-        QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << QKeySequence() << false << false;
-        QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << QKeySequence() << false << false;
-        QTest::newRow("report") << QStringLiteral("mnuReportBug") << QKeySequence() << false << false;
+        QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << QKeySequence() << true << false;
+        QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << QKeySequence() << true << false;
+        QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << QKeySequence() << true << false;
+        QTest::newRow("report") << QStringLiteral("mnuReportBug") << QKeySequence() << true << false;
         QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << QKeySequence() << true << false;
-        QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << QKeySequence() << false << false;
+        QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << QKeySequence() << true << false;
     }
 
     void menuItems()
@@ -1048,12 +1048,12 @@ private slots:
         QTest::newRow("status bar") << QStringLiteral("mnuViewStatusBar") << true;
         QTest::newRow("full screen") << QStringLiteral("mnuFullScreen") << false;
         QTest::newRow("options") << QStringLiteral("mnuViewOptions") << true;
-        QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << false;
-        QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << false;
-        QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << false;
-        QTest::newRow("report") << QStringLiteral("mnuReportBug") << false;
+        QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << true;
+        QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << true;
+        QTest::newRow("search") << QStringLiteral("mnuHelpSearchForHelpOn") << true;
+        QTest::newRow("report") << QStringLiteral("mnuReportBug") << true;
         QTest::newRow("version") << QStringLiteral("mnuCheckVersion") << true;
-        QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << false;
+        QTest::newRow("about") << QStringLiteral("mnuHelpAbout") << true;
     }
 
     void itemsOfLaterCommandsAreDisabledInBothMenus()
