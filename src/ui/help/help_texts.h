@@ -23,7 +23,8 @@ public:
 
     // The header strip of the error report and the About box.
     static QString headerTitle() { return QStringLiteral("Plotvik"); }
-    static QString headerSubtitle() { return QStringLiteral("For 32-bit Windows Development"); }
+    // The launcher's line, not a line naming another platform this program does not run on.
+    static QString headerSubtitle() { return QStringLiteral("Grafy funkcí pro školu"); }
     /// "Version " and major.minor.revision.
     static QString versionLabel();
 
