@@ -137,8 +137,9 @@ inline constexpr std::string_view kExpDecreasingSummary
     = "Funkce není sudá ani lichá. Funkce je zdola omezená. Je klesající tedy prostá. Graf prochází bodem "
       "[0;1]. Osa x je asymptotou grafu.";
 // On a bounded domain the x axis is no asymptote, and [0;1] lies on the graph only when the domain holds 0.
+// Bounded on both sides there, like the decreasing one: "zdola omezená" alone would hide the maximum.
 inline constexpr std::string_view kExpBoundedIncreasingSummary
-    = "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá.";
+    = "Není sudá ani lichá. Funkce je omezená. Je rostoucí tedy prostá.";
 inline constexpr std::string_view kExpBoundedDecreasingSummary
     = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá.";
 inline constexpr std::string_view kExpThroughPointSentence = " Graf prochází bodem [0;1].";

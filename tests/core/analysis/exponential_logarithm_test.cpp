@@ -22,7 +22,7 @@ namespace {
                                        "Graf prochází bodem [0;1]. Osa x je asymptotou grafu.";
     // On a bounded domain the x axis is no asymptote.
     const std::string kExpBoundedIncreasing
-        = "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá. Graf prochází bodem [0;1].";
+        = "Není sudá ani lichá. Funkce je omezená. Je rostoucí tedy prostá. Graf prochází bodem [0;1].";
     const std::string kExpBoundedDecreasing
         = "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá.";
     const std::string kLogIncreasing = "Není sudá ani lichá. Funkce není omezená zdola ani shora.\r\nJe rostoucí tedy "

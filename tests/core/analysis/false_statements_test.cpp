@@ -104,10 +104,10 @@ namespace {
                 "RootAwayFromZeroHasNoVertex", on(kRoot, { 2, 0, 0, 0 }, "1", "9"), { { Vertex, "nemá" } } },
             // ---- the exponential and the logarithm ------------------------------------------------------
             FalseStatement { "ExponentialAwayFromZero", on(kExponential, { 2, 0, 0, 0 }, "1", "3"),
-                { { Summary, "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá." } } },
+                { { Summary, "Není sudá ani lichá. Funkce je omezená. Je rostoucí tedy prostá." } } },
             FalseStatement { "ExponentialThroughZero", on(kExponential, { 2, 0, 0, 0 }, "-1", "3"),
                 { { Summary,
-                    "Není sudá ani lichá. Funkce je zdola omezená. Je rostoucí tedy prostá. Graf prochází bodem "
+                    "Není sudá ani lichá. Funkce je omezená. Je rostoucí tedy prostá. Graf prochází bodem "
                     "[0;1]." } } },
             FalseStatement { "DecreasingExponentialOnABoundedDomain", on(kExponential, { 0.5f, 0, 0, 0 }, "-1", "3"),
                 { { Summary, "Funkce není sudá ani lichá. Funkce je omezená. Je klesající tedy prostá." } } },
