@@ -468,3 +468,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace plotvik
+
+namespace plotvik {
+
+void MainWindow::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+} // namespace plotvik

@@ -27,6 +27,10 @@ public:
     virtual void arrangeIcons() = 0;
     /// Fills a window menu ("&Okna") with the arrangement items and the list of open windows.
     virtual void fillWindowMenu(QMenu* menu) = 0;
+
+    /// The function list's redraw disables the whole main window while it draws row by row, so the user
+    /// cannot start another command between the rows it lets run; `true` enables it again.
+    virtual void setMainWindowEnabled(bool enabled) = 0;
 };
 
 } // namespace plotvik
