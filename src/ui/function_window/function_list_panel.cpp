@@ -65,8 +65,8 @@ void FunctionListPanel::buildGrid(QVBoxLayout* layout)
         m_grid->setColumnWidth(column, metrics.horizontalAdvance(m_model->columnFormat(column)) + kCellPadding);
     m_grid->setEnabled(false);
     m_grid->viewport()->installEventFilter(this);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { emit selectionChanged(); });
+    connect(
+        m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit selectionChanged(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { emit selectionChanged(); });
     layout->addWidget(m_grid, 1);
 }

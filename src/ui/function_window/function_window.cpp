@@ -230,8 +230,11 @@ void FunctionWindow::formResize()
         layoutFractionalList();
     updateCanvasCentre();
     // A window resized, maximised, tiled or cascaded keeps showing its graph, scaled to the new canvas;
-    // the user should not have to draw it again.
-    if (!m_shownPlot)
+    // the user should not have to draw it again. In multi-function mode the graph is the list.
+    if (inMultiFunctionMode()) {
+        if (m_canvas->QWidget::size() != canvasBefore)
+            redrawList(false);
+    } else if (!m_shownPlot)
         clearGraph();
     else if (m_canvas->QWidget::size() != canvasBefore)
         redrawShownGraph();
@@ -305,7 +308,15 @@ void FunctionWindow::activate()
     m_viewToolbar->setChecked(m_shell.panels.toolbarShown());
     m_viewStatusBar->setChecked(m_shell.panels.statusBarShown());
     formResize();
-    if (!m_parameters->equation()->text().isEmpty()) {
+    if (inMultiFunctionMode()) {
+        // The canvas keeps the list's picture; the list's scale is the window's own.
+        const auto level = static_cast<std::int16_t>(std::max(0, tickedScaleOption()) + 1);
+        m_state.graph.listScaleLevel = level;
+        m_state.graph.shownScaleLevel = level;
+        const QString title = m_frameCaption + windowText(texts::multiTitle);
+        m_shell.panels.setStatusPanel(4, title);
+        setWindowTitle(title);
+    } else if (!m_parameters->equation()->text().isEmpty()) {
         drawCommand();
     } else {
         showGeneralForm();
