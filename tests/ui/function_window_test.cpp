@@ -223,9 +223,9 @@ private slots:
         QCOMPARE(window->defaultButton(), child<QPushButton>(*window, "Command2"));
         QVERIFY(child<QCheckBox>(*window, "chkMulti")->isEnabled());
         QVERIFY(!child<QCheckBox>(*window, "chkMulti")->isChecked());
-        QVERIFY(child<QAction>(*window, "mnuAddFx")->isEnabled());
-        for (const char* item :
-            { "mnuedit", "mnudelfx", "mnudeleteall", "mnuredraw", "mnuwriteall", "mnuwritenone", "mnuPropertiesFx" })
+        // The list's items and their keys wait for multi-function mode.
+        for (const char* item : { "mnuAddFx", "mnuedit", "mnudelfx", "mnudeleteall", "mnuredraw", "mnuwriteall",
+                 "mnuwritenone", "mnuPropertiesFx" })
             QVERIFY(!child<QAction>(*window, item)->isEnabled());
         QVERIFY(!child<QPushButton>(*window, "cmdDef")->isEnabled());
         QVERIFY(!child<QGroupBox>(*window, "fraProperties_0")->isHidden());

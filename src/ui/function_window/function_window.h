@@ -383,6 +383,7 @@ private:
     };
     std::optional<Blink> m_blink;
     bool m_listRedrawing = false;
+    QPointer<QWidget> m_focusBeforeRedraw;
     /// The insert command found the list full and said so; the button waits for a free row.
     bool m_listFullShown = false;
 };

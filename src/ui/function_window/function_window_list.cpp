@@ -18,6 +18,7 @@
 #include "ui/widgets/graph_canvas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -117,8 +118,10 @@ void FunctionWindow::updateListCommands()
 
     const std::array<bool, 8> enabled { !redrawing, selected && !redrawing, any && selected && idle, any && idle,
         any && idle, any && !redrawing, any && !redrawing, selected && !redrawing };
+    // The items' keys go with their menu: outside multi-function mode Ctrl+A or F5 must not reach the list.
+    const bool mode = inMultiFunctionMode();
     for (std::size_t i = 0; i < m_listActions.size(); ++i)
-        m_listActions[i]->setEnabled(enabled[i]);
+        m_listActions[i]->setEnabled(mode && enabled[i]);
     m_state.listBusy = listBusy();
 }
 
@@ -159,6 +162,7 @@ void FunctionWindow::enterMultiFunctionMode()
     const QString title = m_frameCaption + windowText(texts::multiTitle);
     m_shell.panels.setStatusPanel(4, title);
     setWindowTitle(title);
+    updateListCommands();
     redrawList();
 }
 
@@ -175,6 +179,7 @@ void FunctionWindow::leaveMultiFunctionMode()
     for (std::size_t i = 0; i < m_panels.size(); ++i)
         m_panels[i]->setVisible(static_cast<int>(i) == tab);
     m_addFxItem->setChecked(false);
+    updateListCommands();
     drawCommand();
 }
 
@@ -229,7 +234,13 @@ void FunctionWindow::redrawWithFittedScale(bool capped)
 void FunctionWindow::setListRedrawing(bool redrawing)
 {
     m_listRedrawing = redrawing;
+    // A disabled main window takes the focus from its widgets; the window's keys (F5, Ctrl+M, ...) answer
+    // only while the focus is inside it, so it goes back where it was.
+    if (redrawing)
+        m_focusBeforeRedraw = QApplication::focusWidget();
     m_shell.windows.setMainWindowEnabled(!redrawing);
+    if (!redrawing && m_focusBeforeRedraw)
+        m_focusBeforeRedraw->setFocus(Qt::OtherFocusReason);
     updateListCommands();
 }
 
