@@ -58,11 +58,7 @@ struct PlotTargetSettings {
     /// The preview's guards: nothing drawn for an exponential or logarithm base 0 or 1 (the previous
     /// picture stays), an empty canvas for a linear-fractional function with c = 0 or a·d = b·c.
     bool previewGuards = false;
-    /// The power family with a negative exponent on a domain reaching below 0 is split at 0 as the
-    /// linear-fractional curve is split at its pole.
-    bool powerSplitAtZero = false;
-    /// Writes the equation line and properties of the full-screen view (families 1 on its natural domain,
-    /// 3 and 4).
+    /// Writes the full-screen view's equation line and the properties on the request's domain.
     bool fullScreenProperties = false;
 };
 
@@ -108,9 +104,8 @@ struct TargetPlotResult {
     bool drawn = false;
     /// The full-screen view's equation line (empty elsewhere).
     std::string equation;
-    /// The full-screen view's properties, and the properties dialog's range texts of a row with its own
-    /// domain (Range, RangeInterval, Domain, DomainInterval; the single-value bar when the range is one
-    /// value) written from the row's true range on that domain.
+    /// The full-screen view's properties, and the properties dialog's: the function's properties on the
+    /// request's domain (its own when `ownDomain`), so a restricted row's range is its true range there.
     PropertySlots properties;
 };
 
@@ -136,7 +131,8 @@ TargetPlotResult PlotPreview(Canvas& canvas, GraphState& state, GraphColors& cur
     const TargetPlotRequest& request, PreviewOwner owner);
 
 /// `PlotFullScreen`: the full-screen view's function with the family's coordinate system and colours, the
-/// full-screen equation line and the properties of families 1, 3 and 4; quality not applied.
+/// full-screen equation line (the window's line for the linear and linear-fractional families) and the
+/// properties on the request's domain; quality not applied.
 TargetPlotResult PlotFullScreen(Canvas& canvas, GraphState& state, GraphColors& current, const FamilyColors& stored,
     const TargetPlotRequest& request);
 
