@@ -128,6 +128,9 @@ private slots:
         QVERIFY(!child<QMenu>(*window, "mnuFX")->menuAction()->isVisible());
         QCOMPARE(window->defaultButton(), child<QPushButton>(*window, "Command2"));
         QCOMPARE(window->functionList().size(), std::size_t { 1 });
+        // Without a function of its own the window shows an empty canvas and its general form.
+        QCOMPARE(pixelsOf(*window, kRed), 0);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Okno : 1 : [ax^2 + bx + c]"));
 
         child<QCheckBox>(*window, "chkMulti")->click();
         QCOMPARE(fixture.shell->mainWindowDisabledCount, 2);
@@ -362,6 +365,45 @@ private slots:
         QCOMPARE(view->currentIndex().row(), 37);
         QCOMPARE(window->windowTitle(), QStringLiteral("Okno : 1 : [y = 1x^2]"));
         QVERIFY(child<QTimer>(*window, "tmrHighlight")->isActive());
+    }
+
+    void rowsTakeTheScaleTheyNeed()
+    {
+        WindowFixture fixture;
+        const auto window = listWindow(fixture, FunctionFamily::Quadratic, { row(1, 0, 0, kRed) });
+        const auto ticked = [&window] {
+            for (int option = 0; option < 3; ++option) {
+                if (child<QRadioButton>(*window, qPrintable(QStringLiteral("meritko_%1").arg(option)))->isChecked())
+                    return option;
+            }
+            return -1;
+        };
+        // A new row with its own wide domain takes the list to the coarser scale; a small one later does
+        // not take it back.
+        FunctionListRow wide = row(1, 0, 0, kGreen);
+        wide.domainText = "<-50 ; 20>";
+        wide.rangeText = "<0 ; 2500>";
+        window->addListRow(wide);
+        QCOMPARE(ticked(), 2);
+        QCOMPARE(fixture.state->graph.listScaleLevel, 3);
+        FunctionListRow small = row(1, 0, 0, kBlue);
+        small.domainText = "<-1 ; 2>";
+        small.rangeText = "<0 ; 4>";
+        window->addListRow(small);
+        QCOMPARE(fixture.state->graph.listScaleLevel, 3);
+
+        // "Překreslit" caps the fitted scale at 2 in this window, "Překreslit graf" does not.
+        child<QPushButton>(*window, "Prekre")->click();
+        QCOMPARE(ticked(), 1);
+        QCOMPARE(fixture.state->graph.listScaleLevel, 2);
+        child<QAction>(*window, "mnuredraw")->trigger();
+        QCOMPARE(ticked(), 2);
+        // Without the wide row the list returns to the fine scale.
+        grid(*window)->selectRow(1);
+        child<QPushButton>(*window, "cmddelFX")->click();
+        child<QAction>(*window, "mnuredraw")->trigger();
+        QCOMPARE(ticked(), 0);
+        QCOMPARE(fixture.state->graph.listScaleLevel, 1);
     }
 
     void canvasClicksStepTheListScale()

@@ -11,6 +11,7 @@
 #include "model/message.h"
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
+#include "render/list_plot.h"
 #include "render/plot.h"
 #include "ui/function_window/panel_controls.h"
 #include "ui/function_window/property_slot_target.h"
@@ -281,6 +282,8 @@ private:
     void enterMultiFunctionMode();
     void leaveMultiFunctionMode();
     void insertFunction();
+    /// The selected row a dialog opens on, after ending a blink; nothing while the list is redrawn.
+    std::optional<std::size_t> rowForDialog();
     void editFunction();
     void showRowProperties();
     void deleteFunction();
@@ -297,6 +300,8 @@ private:
     std::optional<std::size_t> selectedListRow() const;
     /// Settles the scale a row from a dialog needs; true when it changed the list's level.
     bool takeDialogScale(const FunctionListRow& row);
+    /// What the list's plots draw of a row at `level` in `colour`.
+    TargetPlotRequest rowPlotRequest(const FunctionListRow& row, int level, Colour colour) const;
     /// Draws one row over the picture at the list's scale on its own domain, in `colour`.
     void plotSingleRow(const FunctionListRow& row, int level, Colour colour);
     /// What a dialog opened on the list needs; sets `ActiveFamily`.

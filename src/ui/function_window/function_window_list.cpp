@@ -180,7 +180,11 @@ void FunctionWindow::leaveMultiFunctionMode()
         m_panels[i]->setVisible(static_cast<int>(i) == tab);
     m_addFxItem->setChecked(false);
     updateListCommands();
+    // The list's picture goes with the mode; empty boxes draw nothing, and then the title names the form.
+    clearGraph();
     drawCommand();
+    if (!m_shownPlot)
+        showGeneralForm();
 }
 
 // ---- the scale ----------------------------------------------------------------------------------
@@ -207,8 +211,12 @@ void FunctionWindow::onScaleOptionClicked(int option)
 
 bool FunctionWindow::takeDialogScale(const FunctionListRow& row)
 {
+    // Only a row with its own domain has ends to measure; and a small one does not shrink the scale the
+    // rows already drawn need.
+    if (!row.domainText.starts_with('<'))
+        return false;
     const int level = ChooseDialogScale(m_family, row.domainText, row.rangeText);
-    if (level == m_state.graph.listScaleLevel)
+    if (level <= m_state.graph.listScaleLevel)
         return false;
     m_listPanel->tickScaleOption(level - 1);
     m_state.graph.listScaleLevel = static_cast<std::int16_t>(level);
@@ -285,8 +293,9 @@ void FunctionWindow::redrawList(bool yield)
 
 // ---- one row over the picture -------------------------------------------------------------------
 
-void FunctionWindow::plotSingleRow(const FunctionListRow& row, int level, Colour colour)
+TargetPlotRequest FunctionWindow::rowPlotRequest(const FunctionListRow& row, int level, Colour colour) const
 {
+    // The row's own domain exactly as its Df text gives it, or the level's default domain.
     const RowPlotDomain domain = rowPlotDomain(m_family, level, row.domainText);
     TargetPlotRequest request;
     request.family = m_family;
@@ -296,9 +305,16 @@ void FunctionWindow::plotSingleRow(const FunctionListRow& row, int level, Colour
     request.params = row.params;
     request.ownDomain = domain.own;
     request.colour = colour;
+    request.quality = m_state.switches.graphQuality;
     request.showAsymptotes = m_movedAxes && m_movedAxes->isChecked();
     request.domain = domain.domain;
-    PlotSingleFunction(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, request);
+    return request;
+}
+
+void FunctionWindow::plotSingleRow(const FunctionListRow& row, int level, Colour colour)
+{
+    PlotSingleFunction(
+        *m_canvas, m_state.graph, m_state.colours, m_state.familyColours, rowPlotRequest(row, level, colour));
 }
 
 void FunctionWindow::startBlink(std::size_t index)

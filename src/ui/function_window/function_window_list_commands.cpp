@@ -1,7 +1,6 @@
 // The function list's commands: insert, edit, properties, delete one or all, show or hide, and what the
 // pointer does on the grid.
 
-#include "model/row_domain_text.h"
 #include "render/coordinate_system.h"
 #include "render/list_plot.h"
 #include "ui/app_state.h"
@@ -63,19 +62,7 @@ bool FunctionWindow::addListRow(FunctionListRow row)
         if (takeDialogScale(row)) {
             redrawList();
         } else {
-            const int level = m_state.graph.listScaleLevel;
-            const RowPlotDomain domain = rowPlotDomain(m_family, level, row.domainText);
-            TargetPlotRequest request;
-            request.family = m_family;
-            request.level = level;
-            request.xMin = domain.xMin;
-            request.xMax = domain.xMax;
-            request.params = row.params;
-            request.ownDomain = domain.own;
-            request.colour = row.colour;
-            request.quality = m_state.switches.graphQuality;
-            request.domain = domain.domain;
-            PlotListFunction(*m_canvas, m_state.graph, request);
+            PlotListFunction(*m_canvas, m_state.graph, rowPlotRequest(row, m_state.graph.listScaleLevel, row.colour));
             m_canvas->flush();
         }
     }
@@ -83,12 +70,18 @@ bool FunctionWindow::addListRow(FunctionListRow row)
     return true;
 }
 
-void FunctionWindow::editFunction()
+std::optional<std::size_t> FunctionWindow::rowForDialog()
 {
     if (m_listRedrawing)
-        return;
+        return std::nullopt;
+    // A dialog ends a blink at once, the row in its final state.
     stopBlink(true);
-    const std::optional<std::size_t> index = selectedListRow();
+    return selectedListRow();
+}
+
+void FunctionWindow::editFunction()
+{
+    const std::optional<std::size_t> index = rowForDialog();
     if (!index)
         return;
     std::optional<FunctionListRow> row = askEditedFunction(*this, listDialogContext(), *index);
@@ -102,10 +95,7 @@ void FunctionWindow::editFunction()
 
 void FunctionWindow::showRowProperties()
 {
-    if (m_listRedrawing)
-        return;
-    stopBlink(true);
-    const std::optional<std::size_t> index = selectedListRow();
+    const std::optional<std::size_t> index = rowForDialog();
     if (!index)
         return;
     showFunctionProperties(*this, listDialogContext(), *index);
