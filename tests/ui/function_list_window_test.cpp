@@ -206,6 +206,7 @@ private slots:
         QCOMPARE(grid(*window)->model()->index(1, 2).data(Qt::BackgroundRole).value<QColor>(),
             resolveColour(kBlue, QPalette()));
         QCOMPARE(fixture.state->nextListRow, 3);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Okno : 1 : [ vkládání více funkcí ]"));
         // The canvas shows what is left: the first row, not the deleted one.
         QVERIFY(pixelsOf(*window, kRed) > 0);
         QCOMPARE(pixelsOf(*window, kGreen), 0);

@@ -8,14 +8,15 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -26,6 +27,27 @@ namespace plotvik {
 using texts::windowText;
 
 namespace {
+
+    /// Cells as the grid's style paints them, except that a cell with a background of its own (the colour
+    /// cell) keeps it when its row is selected: a frame marks the selection there.
+    class ListCellDelegate : public QStyledItemDelegate {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+
+        void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            const QVariant background = index.data(Qt::BackgroundRole);
+            if (!background.canConvert<QColor>()) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+            painter->fillRect(option.rect, background.value<QColor>());
+            if (option.state & QStyle::State_Selected) {
+                painter->setPen(option.palette.color(QPalette::Highlight));
+                painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            }
+        }
+    };
 
     constexpr double kProgressHeight = 135;
     /// The grid's rows are 250 twips high.
@@ -58,8 +80,7 @@ void FunctionListPanel::buildGrid(QVBoxLayout* layout)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The colour cell shows the row's colour; a selection painted over it would hide it.
-    m_grid->setStyleSheet(QStringLiteral("QTableView::item:selected { border: 1px dotted; }"));
+    m_grid->setItemDelegate(new ListCellDelegate(m_grid));
     const QFontMetrics metrics(m_grid->font());
     for (int column = 0; column < m_model->columnCount(); ++column)
         m_grid->setColumnWidth(column, metrics.horizontalAdvance(m_model->columnFormat(column)) + kCellPadding);
@@ -105,7 +126,8 @@ void FunctionListPanel::addFoot(QVBoxLayout* layout, FunctionFamily family)
     m_status->setFrameShape(QFrame::Box);
     layout->addWidget(m_status);
 
-    auto* options = new QHBoxLayout;
+    // One above the other: side by side the captions do not fit the panel's width.
+    auto* options = new QVBoxLayout;
     for (std::size_t i = 0; i < m_scaleOptions.size(); ++i) {
         auto* option = new QRadioButton(windowText(scalePresentation(family).captions[i]), this);
         option->setObjectName(QStringLiteral("meritko_%1").arg(i));

@@ -281,6 +281,8 @@ private:
     void onMultiClicked();
     void enterMultiFunctionMode();
     void leaveMultiFunctionMode();
+    /// Status panel 4 and the caption: the frame caption and " : [ vkládání více funkcí ]".
+    void showMultiFunctionTitle();
     void insertFunction();
     /// The selected row a dialog opens on, after ending a blink; nothing while the list is redrawn.
     std::optional<std::size_t> rowForDialog();

@@ -159,11 +159,16 @@ void FunctionWindow::enterMultiFunctionMode()
     const int option = std::max(0, tickedScaleOption());
     m_state.graph.listScaleLevel = static_cast<std::int16_t>(option + 1);
     m_state.graph.shownScaleLevel = static_cast<std::int16_t>(option + 1);
+    showMultiFunctionTitle();
+    updateListCommands();
+    redrawList();
+}
+
+void FunctionWindow::showMultiFunctionTitle()
+{
     const QString title = m_frameCaption + windowText(texts::multiTitle);
     m_shell.panels.setStatusPanel(4, title);
     setWindowTitle(title);
-    updateListCommands();
-    redrawList();
 }
 
 void FunctionWindow::leaveMultiFunctionMode()

@@ -117,6 +117,8 @@ void FunctionWindow::deleteFunction()
         m_listPanel->selectRow(std::min(static_cast<int>(*index), model->rowCount() - 1));
     updateListCommands();
     m_state.nextListRow = model->rowCount() + 1;
+    // The title may name the function just deleted.
+    showMultiFunctionTitle();
     redrawList();
 }
 
@@ -129,6 +131,7 @@ void FunctionWindow::deleteAllFunctions()
         m_state.clearedListColours);
     m_listPanel->model()->clear();
     m_state.nextListRow = 1;
+    showMultiFunctionTitle();
     updateListCommands();
     // Its click runs: the empty list at the finest scale.
     m_state.graph.shownScaleLevel = 1;
