@@ -316,11 +316,22 @@ private slots:
         auto* progress = child<QProgressBar>(*window, "ProgressBar");
         QList<int> steps;
         QList<bool> disabledMeanwhile;
+        const int redrawsBefore = fixture.shell->mainWindowDisabledCount;
         connect(progress, &QProgressBar::valueChanged, this, [&](int value) {
             steps.append(value);
             disabledMeanwhile.append(!fixture.shell->mainWindowEnabled && fixture.state->listBusy);
+            // Whatever reaches the window between two rows starts nothing.
+            if (value == 1) {
+                for (const char* name : { "mnuredraw", "mnudeleteall", "mnuwriteall", "mnuAddFxItem" })
+                    child<QAction>(*window, name)->trigger();
+                clickCell(*window, 0, 3);
+            }
         });
         child<QPushButton>(*window, "Prekre")->click();
+        QCOMPARE(fixture.shell->mainWindowDisabledCount, redrawsBefore + 1);
+        QCOMPARE(window->functionList().size(), std::size_t { 3 });
+        QVERIFY(window->functionList().at(0).shown);
+        QVERIFY(window->inMultiFunctionMode());
 
         QCOMPARE(progress->maximum(), 3);
         QCOMPARE(steps, (QList<int> { 1, 2, 3, 0 }));

@@ -133,6 +133,7 @@ void FunctionWindow::onMultiClicked()
         // The redraw is the window's picture until it ends; the box keeps what it showed.
         const QSignalBlocker blocker(m_multi);
         m_multi->setChecked(true);
+        m_addFxItem->setChecked(true);
         return;
     }
     if (m_multi->isChecked())
