@@ -1,7 +1,9 @@
 // Drawing speed of the graph canvas: whole plots as the windows run them, against the floor of the same
 // curve handed to a painter as one polyline.
 
+#include "model/function_list.h"
 #include "render/graph_state.h"
+#include "render/list_redraw.h"
 #include "render/plot.h"
 #include "render/recording_canvas.h"
 #include "ui/app_state.h"
@@ -21,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,6 +144,85 @@ void FloorPolylineQ3(benchmark::State& benchState)
     benchState.counters["curve_lines"] = static_cast<double>(lines);
 }
 
+/// A full list of quadratics, each in its own colour, all shown on their natural domains.
+FunctionList quadraticList()
+{
+    FunctionList list;
+    for (int i = 0; i < static_cast<int>(FunctionList::kMaxRows); ++i) {
+        FunctionListRow row;
+        row.params = FunctionParams { static_cast<float>(1 + i % 5) * (i % 2 == 0 ? 1.0F : -1.0F),
+            static_cast<std::int16_t>(3 - i % 7), static_cast<std::int16_t>(i % 13 - 6), 0 };
+        row.colour = rgb(6 * i, 255 - 6 * i, (37 * i) % 256);
+        row.domainText = "IR";
+        list.append(row);
+    }
+    return list;
+}
+
+constexpr ListRedrawRequest kListQ3 { FunctionFamily::Quadratic, 1, 3 };
+
+void RedrawList39QuadraticsQ3(benchmark::State& benchState)
+{
+    const FunctionList list = quadraticList();
+    GraphCanvas canvas;
+    prepare(canvas);
+    GraphState state;
+    GraphColors colours {};
+    const FamilyColors stored;
+    for (auto _ : benchState) {
+        // Row by row, as the window runs it between its events.
+        FunctionListRedraw redraw(canvas, state, colours, stored, list, kListQ3);
+        while (!redraw.finished())
+            redraw.drawNextRow();
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+    RecordingCanvas recording(kCanvasTwips, kCanvasTwips);
+    RedrawFunctionList(recording, state, colours, stored, list, kListQ3);
+    benchState.counters["lines"] = static_cast<double>(recording.lines().size());
+}
+
+void FloorPolyline39Quadratics(benchmark::State& benchState)
+{
+    // Every line of RedrawList39QuadraticsQ3 (grid, axes and the 39 curves), recorded once and handed to a
+    // painter as polylines of one colour each.
+    RecordingCanvas recording(kCanvasTwips, kCanvasTwips);
+    GraphState state;
+    GraphColors colours {};
+    const FamilyColors stored;
+    RedrawFunctionList(recording, state, colours, stored, quadraticList(), kListQ3);
+    const TwipsScale scale(kDpi);
+    std::vector<std::pair<QPen, QPolygonF>> polylines;
+    std::vector<Colour> seen;
+    std::size_t lines = 0;
+    for (const RecordedLine& line : recording.lines()) {
+        if (std::find(seen.begin(), seen.end(), line.colour) != seen.end())
+            continue;
+        seen.push_back(line.colour);
+        const QColor colour(redOf(line.colour), greenOf(line.colour), blueOf(line.colour));
+        for (const Polyline& polyline : recording.polylines(line.colour)) {
+            QPolygonF points;
+            for (const PointT& point : polyline.points)
+                points.append(scale.toPixels(point));
+            lines += polyline.points.size() - 1;
+            polylines.emplace_back(canvasPen(colour), points);
+        }
+    }
+
+    const int side = qRound(scale.toPixels(kCanvasTwips));
+    QImage image(side, side, QImage::Format_RGB32);
+    for (auto _ : benchState) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (const auto& [pen, points] : polylines) {
+            painter.setPen(pen);
+            painter.drawPolyline(points);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    benchState.counters["lines"] = static_cast<double>(lines);
+}
+
 void DrawHyperbolaAsymptotes(benchmark::State& state) { drawPlot(state, hyperbolaWithAsymptotes()); }
 
 void DrawQuadraticFastQ3(benchmark::State& state) { drawPlot(state, quadraticFastQ3()); }
@@ -221,6 +304,8 @@ BENCHMARK(FloorPolylineQ3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawHyperbolaAsymptotes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawQuadraticFastQ3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SliderDragQuadraticQ3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawList39QuadraticsQ3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorPolyline39Quadratics)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

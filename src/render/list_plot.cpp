@@ -185,7 +185,7 @@ TargetPlotResult plotOnTarget(PlotTarget target, Canvas& canvas, GraphState& sta
     drawCurve(canvas, state,
         CurveDrawing { request.family, params, request.xMin, request.xMax, scale.step,
             settings.honoursFast && request.fast, state.unitTwips, std::nearbyint(height / 2), colour,
-            settings.asymptotesWhenAsked && request.showAsymptotes, current[BackgroundColour] });
+            settings.asymptotesWhenAsked && request.showAsymptotes, current[BackgroundColour], true });
     canvas.flush();
     result.drawn = true;
     return result;

@@ -130,25 +130,31 @@ namespace {
     }
 
     // The list's rows are drawn with the window's sampling: every line within half a pixel of the curve,
-    // at the list's finest quality and across a pole.
+    // at the list's finest quality, across a pole and where the curve runs far off the canvas and back
+    // (which the list draws with fewer lines, but still as one polyline).
     TEST(ListPlot, LinesFollowTheCurve)
     {
         struct Case {
             F family;
             FunctionParams params;
             TrueCurve curve;
+            std::size_t polylines;
         };
         const Case cases[] = {
-            { F::Quadratic, { 1, -4, 3, 0 }, { [](double x) { return x * x - 4 * x + 3; }, { -10, 10 } } },
-            { F::LinearFractional, { 1, 0, 1, -2 }, { [](double x) { return x / (x - 2); }, { -10, 10 }, 2 } },
+            { F::Quadratic, { 1, -4, 3, 0 }, { [](double x) { return x * x - 4 * x + 3; }, { -10, 10 } }, 1 },
+            { F::Quadratic, { -5, 0, 8, 0 }, { [](double x) { return -5 * x * x + 8; }, { -10, 10 } }, 1 },
+            { F::Exponential, { 3, 0, 0, 0 }, { [](double x) { return std::pow(3.0, x); }, { -10, 10 } }, 1 },
+            { F::LinearFractional, { 1, 0, 1, -2 }, { [](double x) { return x / (x - 2); }, { -10, 10 }, 2 }, 2 },
         };
         for (const Case& c : cases) {
             Surface surface;
             surface.plot(PlotTarget::List, rowRequest(c.family, c.params, -10, 10, 3));
             int compared = 0;
-            EXPECT_TRUE(linesFollowCurve(
-                surface.canvas.linesOfColour(kRowColours[0]), c.curve, CurveFrame(kSize, 20), kHalfPixel, compared));
+            const int across = c.family == F::Exponential ? 4 : 20;
+            EXPECT_TRUE(linesFollowCurve(surface.canvas.linesOfColour(kRowColours[0]), c.curve,
+                CurveFrame(kSize, across), kHalfPixel, compared));
             EXPECT_GT(compared, 1000);
+            EXPECT_EQ(surface.canvas.polylines(kRowColours[0]).size(), c.polylines);
         }
     }
 
