@@ -93,7 +93,8 @@ std::size_t curveLines(const PlotRequest& request)
     return recording.linesOfColour(colours[CurveColour]).size();
 }
 
-void drawPlot(benchmark::State& benchState, const PlotRequest& request)
+/// Times a drawing onto the window's canvas at its design size: `draw(canvas, state, colours, stored)`.
+template <typename Draw> void timeDrawing(benchmark::State& benchState, Draw draw)
 {
     GraphCanvas canvas;
     prepare(canvas);
@@ -101,14 +102,37 @@ void drawPlot(benchmark::State& benchState, const PlotRequest& request)
     GraphColors colours {};
     const FamilyColors stored;
     for (auto _ : benchState) {
-        DrawFunctionGraph(canvas, state, colours, stored, request);
+        draw(canvas, state, colours, stored);
         // Reading the picture writes whatever is still pending.
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
+}
+
+void drawPlot(benchmark::State& benchState, const PlotRequest& request)
+{
+    timeDrawing(benchState, [&](Canvas& canvas, GraphState& state, GraphColors& colours, const FamilyColors& stored) {
+        DrawFunctionGraph(canvas, state, colours, stored, request);
+    });
     benchState.counters["curve_lines"] = static_cast<double>(curveLines(request));
 }
 
 void DrawLinearQ3(benchmark::State& state) { drawPlot(state, linearQ3()); }
+
+/// The polylines of one colour of a recording, in the pixels of the benchmarks' canvas; adds their lines
+/// to `lines`.
+std::vector<QPolygonF> pixelPolylines(const RecordingCanvas& recording, Colour colour, std::size_t& lines)
+{
+    const TwipsScale scale(kDpi);
+    std::vector<QPolygonF> polylines;
+    for (const Polyline& polyline : recording.polylines(colour)) {
+        QPolygonF points;
+        for (const PointT& point : polyline.points)
+            points.append(scale.toPixels(point));
+        lines += polyline.points.size() - 1;
+        polylines.push_back(points);
+    }
+    return polylines;
+}
 
 void FloorPolylineQ3(benchmark::State& benchState)
 {
@@ -119,15 +143,8 @@ void FloorPolylineQ3(benchmark::State& benchState)
     const FamilyColors stored;
     DrawFunctionGraph(recording, state, colours, stored, linearQ3());
     const TwipsScale scale(kDpi);
-    std::vector<QPolygonF> polylines;
     std::size_t lines = 0;
-    for (const Polyline& polyline : recording.polylines(colours[CurveColour])) {
-        QPolygonF points;
-        for (const PointT& point : polyline.points)
-            points.append(scale.toPixels(point));
-        lines += polyline.points.size() - 1;
-        polylines.push_back(points);
-    }
+    const std::vector<QPolygonF> polylines = pixelPolylines(recording, colours[CurveColour], lines);
 
     const int side = qRound(scale.toPixels(kCanvasTwips));
     QImage image(side, side, QImage::Format_RGB32);
@@ -164,20 +181,16 @@ constexpr ListRedrawRequest kListQ3 { FunctionFamily::Quadratic, 1, 3 };
 void RedrawList39QuadraticsQ3(benchmark::State& benchState)
 {
     const FunctionList list = quadraticList();
-    GraphCanvas canvas;
-    prepare(canvas);
-    GraphState state;
-    GraphColors colours {};
-    const FamilyColors stored;
-    for (auto _ : benchState) {
+    timeDrawing(benchState, [&](Canvas& canvas, GraphState& state, GraphColors& colours, const FamilyColors& stored) {
         // Row by row, as the window runs it between its events.
         FunctionListRedraw redraw(canvas, state, colours, stored, list, kListQ3);
         while (!redraw.finished())
             redraw.drawNextRow();
-        benchmark::DoNotOptimize(canvas.image().constBits());
-    }
+    });
     RecordingCanvas recording(kCanvasTwips, kCanvasTwips);
-    RedrawFunctionList(recording, state, colours, stored, list, kListQ3);
+    GraphState state;
+    GraphColors colours {};
+    RedrawFunctionList(recording, state, colours, FamilyColors {}, list, kListQ3);
     benchState.counters["lines"] = static_cast<double>(recording.lines().size());
 }
 
@@ -198,14 +211,9 @@ void FloorPolyline39Quadratics(benchmark::State& benchState)
         if (std::find(seen.begin(), seen.end(), line.colour) != seen.end())
             continue;
         seen.push_back(line.colour);
-        const QColor colour(redOf(line.colour), greenOf(line.colour), blueOf(line.colour));
-        for (const Polyline& polyline : recording.polylines(line.colour)) {
-            QPolygonF points;
-            for (const PointT& point : polyline.points)
-                points.append(scale.toPixels(point));
-            lines += polyline.points.size() - 1;
-            polylines.emplace_back(canvasPen(colour), points);
-        }
+        const QPen pen = canvasPen(QColor(redOf(line.colour), greenOf(line.colour), blueOf(line.colour)));
+        for (QPolygonF& points : pixelPolylines(recording, line.colour, lines))
+            polylines.emplace_back(pen, std::move(points));
     }
 
     const int side = qRound(scale.toPixels(kCanvasTwips));
