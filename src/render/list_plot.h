@@ -37,6 +37,10 @@ enum class PlotBackdrop {
     CoordinateSystem,
 };
 
+/// The list, the single row and the preview show this many units across at level 1 on the fine scale,
+/// whatever the window passes to its own plot.
+inline constexpr int kListUnitsAcross = 4;
+
 /// How one target differs from the window's plot.
 struct PlotTargetSettings {
     PlotBackdrop backdrop = PlotBackdrop::None;
