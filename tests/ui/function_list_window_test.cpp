@@ -332,6 +332,7 @@ private slots:
         QCOMPARE(window->functionList().size(), std::size_t { 3 });
         QVERIFY(window->functionList().at(0).shown);
         QVERIFY(window->inMultiFunctionMode());
+        QVERIFY(child<QAction>(*window, "mnuAddFxItem")->isChecked());
 
         QCOMPARE(progress->maximum(), 3);
         QCOMPARE(steps, (QList<int> { 1, 2, 3, 0 }));

@@ -2,7 +2,6 @@
 // (insert, edit, properties, delete, redraw, show and hide), the blink of a row and the list's scale.
 
 #include "analysis/list_scale.h"
-#include "model/row_domain_text.h"
 #include "render/list_plot.h"
 #include "render/list_redraw.h"
 #include "ui/actions/action_table.h"
@@ -301,19 +300,9 @@ void FunctionWindow::redrawList(bool yield)
 
 TargetPlotRequest FunctionWindow::rowPlotRequest(const FunctionListRow& row, int level, Colour colour) const
 {
-    // The row's own domain exactly as its Df text gives it, or the level's default domain.
-    const RowPlotDomain domain = rowPlotDomain(m_family, level, row.domainText);
-    TargetPlotRequest request;
-    request.family = m_family;
-    request.level = level;
-    request.xMin = domain.xMin;
-    request.xMax = domain.xMax;
-    request.params = row.params;
-    request.ownDomain = domain.own;
+    TargetPlotRequest request = listRowRequest(m_family, level, m_state.switches.graphQuality, row);
     request.colour = colour;
-    request.quality = m_state.switches.graphQuality;
     request.showAsymptotes = m_movedAxes && m_movedAxes->isChecked();
-    request.domain = domain.domain;
     return request;
 }
 
