@@ -378,6 +378,14 @@ private slots:
         QCOMPARE(view->currentIndex().row(), 37);
         QCOMPARE(window->windowTitle(), QStringLiteral("Okno : 1 : [y = 1x^2]"));
         QVERIFY(child<QTimer>(*window, "tmrHighlight")->isActive());
+
+        // The right button selects the row under it and opens the list's menu there.
+        QTest::mouseClick(
+            view->viewport(), Qt::RightButton, {}, view->visualRect(view->model()->index(36, 1)).center());
+        QCOMPARE(view->currentIndex().row(), 36);
+        auto* menu = child<QMenu>(*window, "mnuFX");
+        QVERIFY(menu->isVisible());
+        menu->hide();
     }
 
     void rowsTakeTheScaleTheyNeed()
