@@ -525,3 +525,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace plotvik
+
+namespace plotvik {
+
+void MainWindow::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+} // namespace plotvik

@@ -101,6 +101,7 @@ public:
     // WindowManager
     void functionWindowActivated() override;
     void functionWindowClosing(FunctionFamily family) override;
+    void setMainWindowEnabled(bool enabled) override;
     void showLauncher() override;
     void closeAllWindows() override;
     void exitProgram() override;

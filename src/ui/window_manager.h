@@ -27,6 +27,11 @@ public:
     virtual void arrangeIcons() = 0;
     /// Fills a window menu ("&Okna") with the arrangement items and the list of open windows.
     virtual void fillWindowMenu(QMenu* menu) = 0;
+
+    /// The function list's redraw disables the whole main window while it draws row by row, so the user
+    /// cannot start another command between the rows it lets run; `true` enables it again. A workspace
+    /// without a main window (a picture drawn off screen) has nothing to disable.
+    virtual void setMainWindowEnabled(bool enabled) { (void)enabled; }
 };
 
 } // namespace plotvik

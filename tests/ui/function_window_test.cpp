@@ -221,7 +221,12 @@ private slots:
         QCOMPARE(child<QPushButton>(*window, "Command2")->text(), QStringLiteral("počitej"));
         QCOMPARE(child<QPushButton>(*window, "Command2")->toolTip(), QStringLiteral("Vykreslí funkci do grafu"));
         QCOMPARE(window->defaultButton(), child<QPushButton>(*window, "Command2"));
-        QVERIFY(!child<QCheckBox>(*window, "chkMulti")->isEnabled());
+        QVERIFY(child<QCheckBox>(*window, "chkMulti")->isEnabled());
+        QVERIFY(!child<QCheckBox>(*window, "chkMulti")->isChecked());
+        // The list's items and their keys wait for multi-function mode.
+        for (const char* item : { "mnuAddFx", "mnuedit", "mnudelfx", "mnudeleteall", "mnuredraw", "mnuwriteall",
+                 "mnuwritenone", "mnuPropertiesFx" })
+            QVERIFY(!child<QAction>(*window, item)->isEnabled());
         QVERIFY(child<QPushButton>(*window, "cmdDef")->isEnabled());
         QVERIFY(!child<QGroupBox>(*window, "fraProperties_0")->isHidden());
         QVERIFY(child<QGroupBox>(*window, "fraProperties_1")->isHidden());

@@ -38,6 +38,7 @@ namespace {
             .text1RepairsOnFocusLoss = false,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
+            .blinksInBlue = false,
         },
         {
             .family = FunctionFamily::Quadratic,
@@ -55,6 +56,7 @@ namespace {
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = true,
+            .blinksInBlue = false,
         },
         {
             .family = FunctionFamily::Power,
@@ -73,6 +75,7 @@ namespace {
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
+            .blinksInBlue = false,
         },
         {
             .family = FunctionFamily::Exponential,
@@ -90,6 +93,7 @@ namespace {
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
+            .blinksInBlue = false,
         },
         {
             .family = FunctionFamily::Logarithmic,
@@ -107,6 +111,7 @@ namespace {
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = false,
             .canvasClickNeedsA = false,
+            .blinksInBlue = false,
         },
         {
             .family = FunctionFamily::Root,
@@ -125,6 +130,7 @@ namespace {
             .text1RepairsOnFocusLoss = true,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
+            .blinksInBlue = false,
         },
         {
             .family = FunctionFamily::LinearFractional,
@@ -142,6 +148,7 @@ namespace {
             .text1RepairsOnFocusLoss = false,
             .bareSurfaceClearsReadout = true,
             .canvasClickNeedsA = false,
+            .blinksInBlue = true,
         },
     } };
 

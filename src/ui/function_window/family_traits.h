@@ -72,6 +72,9 @@ struct FamilyTraits {
     bool bareSurfaceClearsReadout;
     /// The quadratic window ignores canvas clicks while a = 0.
     bool canvasClickNeedsA;
+    /// The linear-fractional window blinks a list row in blue instead of the row's colour: its slow
+    /// blink would otherwise be hard to tell from a row simply drawn.
+    bool blinksInBlue = false;
 };
 
 /// The row of a family.
@@ -90,8 +93,5 @@ const ScalePresentation& scalePresentation(FunctionFamily family);
 
 /// The list grid's column-format string, with a column for D where the family uses it.
 const char* listGridHeader(FunctionFamily family);
-
-/// The list command timer's period in milliseconds (every window alike).
-inline constexpr int kListTimerMilliseconds = 100;
 
 } // namespace plotvik

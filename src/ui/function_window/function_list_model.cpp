@@ -42,7 +42,7 @@ FunctionListModel::FunctionListModel(FunctionFamily family, QObject* parent)
         const bool centred = part.startsWith(QLatin1Char('^'));
         if (centred)
             part.remove(0, 1);
-        m_columns.push_back({ contents[i], part.trimmed(), centred });
+        m_columns.push_back({ contents[i], part.trimmed(), part, centred });
     }
 }
 
@@ -51,6 +51,73 @@ void FunctionListModel::setList(FunctionList list)
     beginResetModel();
     m_list = std::move(list);
     endResetModel();
+}
+
+bool FunctionListModel::appendRow(FunctionListRow row)
+{
+    if (m_list.full())
+        return false;
+    const int at = rowCount();
+    beginInsertRows({}, at, at);
+    m_list.append(std::move(row));
+    endInsertRows();
+    return true;
+}
+
+bool FunctionListModel::replaceRow(std::size_t index, FunctionListRow row)
+{
+    if (!m_list.replace(index, std::move(row)))
+        return false;
+    const int at = static_cast<int>(index);
+    emit dataChanged(this->index(at, 0), this->index(at, columnCount() - 1));
+    return true;
+}
+
+bool FunctionListModel::removeRow(std::size_t index)
+{
+    if (index >= m_list.size())
+        return false;
+    const int at = static_cast<int>(index);
+    beginRemoveRows({}, at, at);
+    m_list.remove(index);
+    endRemoveRows();
+    // The rows below were renumbered.
+    if (at < rowCount())
+        emit dataChanged(this->index(at, 0), this->index(rowCount() - 1, 0));
+    return true;
+}
+
+bool FunctionListModel::setShown(std::size_t index, bool shown)
+{
+    if (!m_list.setShown(index, shown))
+        return false;
+    const int at = static_cast<int>(index);
+    emit dataChanged(this->index(at, 0), this->index(at, columnCount() - 1));
+    return true;
+}
+
+void FunctionListModel::setAllShown(bool shown)
+{
+    m_list.setAllShown(shown);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+void FunctionListModel::clear()
+{
+    beginResetModel();
+    m_list.clear();
+    endResetModel();
+}
+
+bool FunctionListModel::isShownColumn(int column) const
+{
+    return column >= 0 && column < columnCount() && m_columns[column].content == Content::Shown;
+}
+
+QString FunctionListModel::columnFormat(int column) const
+{
+    return column >= 0 && column < columnCount() ? m_columns[column].format : QString();
 }
 
 int FunctionListModel::rowCount(const QModelIndex& parent) const

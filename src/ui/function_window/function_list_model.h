@@ -21,6 +21,20 @@ public:
     const FunctionList& list() const { return m_list; }
     void setList(FunctionList list);
 
+    /// Row operations that keep the grid's selection on the rows that stay; each returns false and
+    /// changes nothing for a row outside the list (or a full list).
+    bool appendRow(FunctionListRow row);
+    bool replaceRow(std::size_t index, FunctionListRow row);
+    bool removeRow(std::size_t index);
+    bool setShown(std::size_t index, bool shown);
+    void setAllShown(bool shown);
+    void clear();
+
+    /// True for the column "ukázat", whose release shows or hides its row.
+    bool isShownColumn(int column) const;
+    /// The column's part of the format string, blanks included: they set its width.
+    QString columnFormat(int column) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -31,6 +45,7 @@ private:
     struct Column {
         Content content;
         QString caption;
+        QString format;
         /// A leading "^" in the format centres the column.
         bool centred;
     };

@@ -54,7 +54,6 @@ namespace {
     constexpr double kPanelTop = 480;
     constexpr double kPanelWidth = 4575;
     constexpr double kPanelHeight = 5700;
-    constexpr double kListPanelHeight = 6450;
     constexpr double kCanvasLeft = 4800;
     constexpr double kCanvasSide = 7000;
     constexpr double kMultiLeft = 240;
@@ -65,6 +64,9 @@ namespace {
     constexpr double kMovedAxesTop = 6480;
     constexpr double kMultiBackgroundTop = 6315;
     constexpr double kMultiBackgroundHeight = 405;
+    /// The list panel ends where the strip of `chkMulti` begins, so the box that leaves the mode stays
+    /// in reach (the design's 6450 twips would cover it).
+    constexpr double kListPanelHeight = kMultiBackgroundTop - kPanelTop;
     constexpr double kMarkerSide = 50;
 
     /// Below this outer size the canvas keeps its size and place.
@@ -230,8 +232,11 @@ void FunctionWindow::formResize()
         layoutFractionalList();
     updateCanvasCentre();
     // A window resized, maximised, tiled or cascaded keeps showing its graph, scaled to the new canvas;
-    // the user should not have to draw it again.
-    if (!m_shownPlot)
+    // the user should not have to draw it again. In multi-function mode the graph is the list.
+    if (inMultiFunctionMode()) {
+        if (m_canvas->QWidget::size() != canvasBefore)
+            redrawList(false);
+    } else if (!m_shownPlot)
         clearGraph();
     else if (m_canvas->QWidget::size() != canvasBefore)
         redrawShownGraph();
@@ -239,10 +244,11 @@ void FunctionWindow::formResize()
 
 void FunctionWindow::layoutFractionalList()
 {
-    // The list panel of this window grows with the canvas; its own layout keeps the grid, the status,
-    // the progress bar and the scale options in their order at its foot.
+    // The list panel of this window follows the canvas, down to the strip of its two boxes; its own
+    // layout keeps the grid, the status, the progress bar and the scale options in their order at its foot.
     const double canvasHeight = toTwips(m_canvas->QWidget::height());
-    place(m_listPanel, kMargin, kPanelTop, kPanelWidth, std::max(0.0, canvasHeight - kFractionalListAllowance));
+    place(m_listPanel, kMargin, kPanelTop, kPanelWidth,
+        std::clamp(canvasHeight - kFractionalListAllowance, 0.0, kListPanelHeight));
 }
 
 void FunctionWindow::updateCanvasCentre() { m_canvasCentre = m_canvas->height() / 2; }
@@ -305,7 +311,13 @@ void FunctionWindow::activate()
     m_viewToolbar->setChecked(m_shell.panels.toolbarShown());
     m_viewStatusBar->setChecked(m_shell.panels.statusBarShown());
     formResize();
-    if (!m_parameters->equation()->text().isEmpty()) {
+    if (inMultiFunctionMode()) {
+        // The canvas keeps the list's picture; the list's scale is the window's own.
+        const auto level = static_cast<std::int16_t>(std::max(0, tickedScaleOption()) + 1);
+        m_state.graph.listScaleLevel = level;
+        m_state.graph.shownScaleLevel = level;
+        showMultiFunctionTitle();
+    } else if (!m_parameters->equation()->text().isEmpty()) {
         drawCommand();
     } else {
         showGeneralForm();
@@ -333,6 +345,8 @@ void FunctionWindow::closeEvent(QCloseEvent* event)
     // Closing is never refused. The shell counts the family's windows down, clears status panel 4 and
     // disables its save button.
     m_unloaded = true;
+    // A blink under way would keep the list busy for every window.
+    stopBlink(false);
     m_params = {};
     clearReadout();
     m_shell.panels.setStatusPanel(4, QString());

@@ -7,9 +7,11 @@
 #include "commands/sweep.h"
 #include "commands/sweep_update_command.h"
 #include "model/family.h"
+#include "model/function_list.h"
 #include "model/message.h"
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
+#include "render/list_plot.h"
 #include "render/plot.h"
 #include "ui/function_window/panel_controls.h"
 #include "ui/function_window/property_slot_target.h"
@@ -18,6 +20,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -43,6 +46,7 @@ namespace plotvik {
 
 struct AppState;
 struct FamilyTraits;
+struct ListDialogContext;
 struct PropertySlots;
 class FunctionListPanel;
 class GraphCanvas;
@@ -153,6 +157,23 @@ public:
     /// The button Enter presses now.
     QPushButton* defaultButton() const { return m_defaultButton; }
 
+    // The function list of multi-function mode (function_window_list.cpp).
+
+    /// True while `chkMulti` is ticked: the list panel is shown and the canvas shows the list.
+    bool inMultiFunctionMode() const;
+    /// The window's list as the grid shows it.
+    const FunctionList& functionList() const;
+    /// What the add dialog's OK does: appends the row, selects it and, in multi-function mode, draws it
+    /// (the whole list again when the row needs another scale). False, with " Příliš mnoho funkcí" in the
+    /// status line, when the list is full.
+    bool addListRow(FunctionListRow row);
+    /// `RedrawFunctionList`: every shown row at the list's scale, row by row with the progress bar; the
+    /// main window is disabled and the list busy meanwhile. `yield` lets the window's events run between
+    /// rows (the commands do; a resize does not). A redraw under way refuses a second one.
+    void redrawList(bool yield = true);
+    /// True while a row blinks or the list is being redrawn.
+    bool listBusy() const;
+
 signals:
     /// Commands the main window carries out for every window alike.
     void fullScreenRequested();
@@ -250,9 +271,48 @@ private:
     void setDefaultButton(QPushButton* button);
     void setDomainTicked(bool ticked, bool runHandler);
     void clearReadout();
-    bool inMultiFunctionMode() const;
     int tickedScaleOption() const;
+    /// Ticks scale option 0..2 as its click does: the list's level, and in multi-function mode the
+    /// redrawn list.
     void tickScaleOption(int option);
+
+    // The function list (function_window_list.cpp).
+    void connectList();
+    void onMultiClicked();
+    void enterMultiFunctionMode();
+    void leaveMultiFunctionMode();
+    /// Status panel 4 and the caption: the frame caption and " : [ vkládání více funkcí ]".
+    void showMultiFunctionTitle();
+    void insertFunction();
+    /// The selected row a dialog opens on, after ending a blink; nothing while the list is redrawn.
+    std::optional<std::size_t> rowForDialog();
+    void editFunction();
+    void showRowProperties();
+    void deleteFunction();
+    void deleteAllFunctions();
+    /// "Překreslit" (`capped`) and "Překreslit graf": the scale the shown rows need, then the redraw.
+    void redrawWithFittedScale(bool capped);
+    void showAllFunctions(bool shown);
+    void onScaleOptionClicked(int option);
+    void onGridPressed(int row, int column);
+    void onGridReleased(int row, int column);
+    void onGridMenuRequested(int row, QPoint globalPosition);
+    /// The list's button, menu items and grid as the list, its selection and the busy state allow.
+    void updateListCommands();
+    std::optional<std::size_t> selectedListRow() const;
+    /// Settles the scale a row from a dialog needs; true when it changed the list's level.
+    bool takeDialogScale(const FunctionListRow& row);
+    /// What the list's plots draw of a row at `level` in `colour`.
+    TargetPlotRequest rowPlotRequest(const FunctionListRow& row, int level, Colour colour) const;
+    /// Draws one row over the picture at the list's scale on its own domain, in `colour`.
+    void plotSingleRow(const FunctionListRow& row, int level, Colour colour);
+    /// What a dialog opened on the list needs; sets `ActiveFamily`.
+    ListDialogContext listDialogContext();
+    void startBlink(std::size_t index);
+    void blinkTick();
+    /// Ends a blink at once; `drawFinal` draws the row in its final state (its colour, white if hidden).
+    void stopBlink(bool drawFinal);
+    void setListRedrawing(bool redrawing);
 
     FunctionFamily m_family;
     const FamilyTraits& m_traits;
@@ -299,7 +359,6 @@ private:
     QWidget* m_marker = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QTimer* m_blinkTimer = nullptr;
-    QTimer* m_listTimer = nullptr;
     NumberBoxFilter* m_typing = nullptr;
     QHash<int, QLineEdit*> m_boxes;
 
@@ -317,6 +376,23 @@ private:
     QAction* m_viewToolbar = nullptr;
     QAction* m_viewStatusBar = nullptr;
     QAction* m_addFxItem = nullptr;
+    /// The list's items, in the menu's order: add, edit, delete, delete all, redraw, show all, show none,
+    /// properties.
+    std::array<QAction*, 8> m_listActions {};
+
+    // The list's state.
+    /// The row that blinks, copied when the blink started, with its scale, the count and the phase.
+    struct Blink {
+        FunctionListRow row;
+        int level = 1;
+        int counter = 1;
+        bool colouredPhase = true;
+    };
+    std::optional<Blink> m_blink;
+    bool m_listRedrawing = false;
+    QPointer<QWidget> m_focusBeforeRedraw;
+    /// The insert command found the list full and said so; the button waits for a free row.
+    bool m_listFullShown = false;
 };
 
 } // namespace plotvik

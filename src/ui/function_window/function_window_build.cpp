@@ -56,8 +56,6 @@ void FunctionWindow::buildControls()
     m_multiBackground->setBackgroundRole(QPalette::Button);
     m_multi = new QCheckBox(windowText(texts::multiCheck), this);
     m_multi->setObjectName(QStringLiteral("chkMulti"));
-    // Multi-function mode arrives with the function list; until then the box shows its design state only.
-    m_multi->setEnabled(false);
     if (m_traits.movedAxesOption) {
         m_movedAxes = new QCheckBox(windowText(texts::movedAxesCheck), this);
         m_movedAxes->setObjectName(QStringLiteral("chkMovedSymetrals"));
@@ -80,12 +78,11 @@ void FunctionWindow::buildControls()
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setObjectName(QStringLiteral("tmrHighlight"));
     m_blinkTimer->setInterval(m_traits.blinkMilliseconds);
-    // The list keeps its commands' state itself when it changes; the timer stays for the blink only.
-    m_listTimer = new QTimer(this);
-    m_listTimer->setObjectName(QStringLiteral("Timer1"));
-    m_listTimer->setInterval(kListTimerMilliseconds);
+    // The list's commands follow the list, its selection and the busy state when they change (no polling
+    // timer); the blink is the only timer of the list.
 
     attachTypingRules();
+    connectList();
 }
 
 void FunctionWindow::buildPanels()

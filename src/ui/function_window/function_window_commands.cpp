@@ -57,20 +57,7 @@ void FunctionWindow::setDomainTicked(bool ticked, bool runHandler)
     box(WindowBox::DomainMax)->setEnabled(ticked);
 }
 
-bool FunctionWindow::inMultiFunctionMode() const { return m_multi->isChecked(); }
-
 int FunctionWindow::tickedScaleOption() const { return m_listPanel->tickedScaleOption(); }
-
-void FunctionWindow::tickScaleOption(int option)
-{
-    // No option beyond the ends: nothing is ticked then.
-    m_listPanel->tickScaleOption(option);
-    if (option < 0 || option > 2)
-        return;
-    m_state.graph.listScaleLevel = static_cast<std::int16_t>(option + 1);
-    if (option == 0)
-        m_state.graph.shownScaleLevel = 1;
-}
 
 void FunctionWindow::setGraphMenus(bool clear, bool minus, bool plus, bool redraw)
 {
@@ -296,9 +283,8 @@ void FunctionWindow::zoomMenu(int style)
 
 void FunctionWindow::onCanvasClick(QMouseEvent* event)
 {
-    if (m_traits.canvasClickNeedsA && leadingNumber(boxText(WindowBox::ParameterA).toStdString()) == 0)
-        return;
     const Qt::MouseButton button = event->button();
+    // The list's clicks do not depend on the window's own function, whose a may well be empty meanwhile.
     if (inMultiFunctionMode()) {
         int option = tickedScaleOption();
         if (button == Qt::LeftButton)
@@ -310,6 +296,8 @@ void FunctionWindow::onCanvasClick(QMouseEvent* event)
         tickScaleOption(option);
         return;
     }
+    if (m_traits.canvasClickNeedsA && leadingNumber(boxText(WindowBox::ParameterA).toStdString()) == 0)
+        return;
     const bool alt = event->modifiers() & Qt::AltModifier;
     if (button == Qt::LeftButton && alt)
         scaleGraf(1);

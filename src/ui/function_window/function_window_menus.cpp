@@ -30,6 +30,10 @@ void FunctionWindow::buildMenus()
     m_graphMinus = built.action(ActionId::GraphZoomOut);
     m_graphClear = built.action(ActionId::GraphClear);
     m_graphRedraw = built.action(ActionId::GraphRedraw);
+    m_listActions = { built.action(ActionId::ListAdd), built.action(ActionId::ListEdit),
+        built.action(ActionId::ListDelete), built.action(ActionId::ListDeleteAll), built.action(ActionId::ListRedraw),
+        built.action(ActionId::ListShowAll), built.action(ActionId::ListShowNone),
+        built.action(ActionId::ListProperties) };
 
     const auto onTriggered
         = [this, &built](ActionId id, auto command) { connect(built.action(id), &QAction::triggered, this, command); };

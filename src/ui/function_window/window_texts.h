@@ -86,6 +86,7 @@ PLOTVIK_TEXT(listReady, " Připraven vykreslovat");
 PLOTVIK_TEXT(listCanDraw, " Nyní můžete vykreslovat funkci do grafu !");
 PLOTVIK_TEXT(listShowsProperties, " Zde jsou zobrazeny vlastnosti funkce: ");
 PLOTVIK_TEXT(multiTitle, " : [ vkládání více funkcí ]");
+PLOTVIK_TEXT(listFull, " Příliš mnoho funkcí");
 PLOTVIK_TEXT(gridHeader,
     "č. |^              zadání rovnice|   barva  |ukázat|^    A|^    B|^    C|^                   Df   |^              "
     "     Hf       ");

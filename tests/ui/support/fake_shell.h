@@ -24,12 +24,20 @@ public:
     void tileWindowsVertically() override { }
     void arrangeIcons() override { }
     void fillWindowMenu(QMenu* menu) override { menu->addAction(QStringLiteral("1 window")); }
+    void setMainWindowEnabled(bool enabled) override
+    {
+        mainWindowEnabled = enabled;
+        if (!enabled)
+            ++mainWindowDisabledCount;
+    }
 
     int activations = 0;
     std::vector<FunctionFamily> closed;
     int launcherShown = 0;
     int closeAllCalls = 0;
     int exitCalls = 0;
+    bool mainWindowEnabled = true;
+    int mainWindowDisabledCount = 0;
 };
 
 /// Status panels and bar switches kept as plain values.
