@@ -8,6 +8,7 @@
 #include "model/parameter_rules.h"
 #include "model/version.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plotvik {
@@ -121,8 +122,6 @@ namespace {
             return refusal;
         if (ticking)
             return std::nullopt;
-        if (std::fabs(valueOf(fields.typed.a)) > 10)
-            return tooLarge(fields.typed.a, DialogBox::ParameterA);
         if (fields.domainTicked && valueOf(fields.minText) < 0)
             return DialogRefusal { rootDomainMessage(), DialogBox::DomainMin };
         // A root's index is a whole number from 1 on: there is no 0th root, and the texts of a negative
