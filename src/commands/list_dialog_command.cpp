@@ -89,8 +89,8 @@ namespace {
     /// The logarithm's domain end typed as a bare "0,".
     std::optional<DialogRefusal> checkLogarithmEnds(const DialogFields& fields)
     {
-        for (const auto& [text, box] :
-            { std::pair { &fields.minText, DialogBox::DomainMin }, std::pair { &fields.maxText, DialogBox::DomainMax } }) {
+        for (const auto& [text, box] : { std::pair { &fields.minText, DialogBox::DomainMin },
+                 std::pair { &fields.maxText, DialogBox::DomainMax } }) {
             if (*text == "0,")
                 return DialogRefusal { twoLines("Logaritmická funkce nemůže být vykreslena.",
                                            "Definiční obor musí být z intervalu (0 ; 1) + (1 ; oo)", kDomainTitle),
@@ -101,9 +101,9 @@ namespace {
 
     std::optional<DialogRefusal> checkWholeBoxes(const DialogFields& fields)
     {
-        const std::pair<const std::string*, DialogBox> boxes[] = { { &fields.typed.a, DialogBox::ParameterA },
-            { &fields.typed.b, DialogBox::ParameterB }, { &fields.typed.c, DialogBox::ParameterC },
-            { &fields.typed.d, DialogBox::ParameterD } };
+        const std::pair<const std::string*, DialogBox> boxes[]
+            = { { &fields.typed.a, DialogBox::ParameterA }, { &fields.typed.b, DialogBox::ParameterB },
+                  { &fields.typed.c, DialogBox::ParameterC }, { &fields.typed.d, DialogBox::ParameterD } };
         for (std::size_t i = 0; i < std::size(boxes); ++i) {
             if (!usesParameter(fields.family, i))
                 continue;
@@ -162,8 +162,8 @@ namespace {
     {
         if (!fields.domainTicked)
             return std::nullopt;
-        for (const auto& [text, box] :
-            { std::pair { &fields.minText, DialogBox::DomainMin }, std::pair { &fields.maxText, DialogBox::DomainMax } }) {
+        for (const auto& [text, box] : { std::pair { &fields.minText, DialogBox::DomainMin },
+                 std::pair { &fields.maxText, DialogBox::DomainMax } }) {
             if (auto refusal = numberCheck(*text, NumberKind::Decimal, box))
                 return refusal;
             if (*text == "n" || *text == "-n")
@@ -186,7 +186,8 @@ namespace {
                 message.title = std::string(kMainWindowCaption);
             const bool reversed = *texts.refusal == RowTextsRefusal::InvalidInterval;
             plan.resetDomain = reversed;
-            plan.refusal = DialogRefusal { std::move(message), reversed ? std::nullopt : std::optional(DialogBox::DomainMin) };
+            plan.refusal
+                = DialogRefusal { std::move(message), reversed ? std::nullopt : std::optional(DialogBox::DomainMin) };
             return false;
         }
         plan.row.domainText = texts.texts.domain;
@@ -220,11 +221,14 @@ namespace {
             const double max = valueOf(fields.maxText);
             // The row's texts need an interval first; then the family's own domain rules (the logarithm's
             // positive ends, the negative power's gap at 0) that the windows make too.
-            if (isValidInterval(min, max)) {
-                if (std::optional<Message> refusal = checkRestrictedDomain(fields.family, dialogParams(fields), min, max)) {
-                    plan.refusal = DialogRefusal { std::move(*refusal), DialogBox::DomainMin };
-                    return false;
-                }
+            if (!isValidInterval(min, max)) {
+                plan.refusal = DialogRefusal { invalidIntervalMessage(), std::nullopt };
+                plan.resetDomain = true;
+                return false;
+            }
+            if (std::optional<Message> refusal = checkRestrictedDomain(fields.family, dialogParams(fields), min, max)) {
+                plan.refusal = DialogRefusal { std::move(*refusal), DialogBox::DomainMin };
+                return false;
             }
         }
         return fillRowTexts(fields, plan);
@@ -247,8 +251,8 @@ namespace {
             match = &row;
         }
         if (match) {
-            Message question = twoLines("Zadaná funkce: " + plan.row.equation + " z " + match->domainText
-                    + " je již obsažena v seznamu funkcí",
+            Message question = twoLines(
+                "Zadaná funkce: " + plan.row.equation + " z " + match->domainText + " je již obsažena v seznamu funkcí",
                 "Chcete ji přesto vykreslit ?", "Rovnice již existuje");
             question.buttons = MessageButtons::YesNo;
             plan.question = std::move(question);
@@ -294,7 +298,10 @@ Message noValuesMessage()
         MessageButtons::Ok };
 }
 
-Message parametersFirstMessage() { return twoLines("Nejprve zadejte parametry,", "poté definiční obor.", kDomainTitle); }
+Message parametersFirstMessage()
+{
+    return twoLines("Nejprve zadejte parametry,", "poté definiční obor.", kDomainTitle);
+}
 
 std::optional<DialogRefusal> checkDialogParameters(const DialogFields& fields, DialogCheck check)
 {

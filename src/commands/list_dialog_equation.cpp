@@ -58,8 +58,8 @@ namespace {
     }
 
     /// The lines the two kinds of dialog share; `properties` picks the function-properties dialog's forms.
-    std::string equationOf(FunctionFamily family, const Term& a, const Term& b, const Term& c, const Term& d,
-        bool properties)
+    std::string equationOf(
+        FunctionFamily family, const Term& a, const Term& b, const Term& c, const Term& d, bool properties)
     {
         switch (family) {
         case FunctionFamily::Linear:
@@ -86,8 +86,7 @@ namespace {
 
 std::string dialogEquation(FunctionFamily family, const TypedParameters& typed)
 {
-    return equationOf(
-        family, typedTerm(typed.a), typedTerm(typed.b), numberTerm(typed.c), numberTerm(typed.d), false);
+    return equationOf(family, typedTerm(typed.a), typedTerm(typed.b), numberTerm(typed.c), numberTerm(typed.d), false);
 }
 
 std::string rowEquation(FunctionFamily family, const TypedParameters& typed)
@@ -102,8 +101,7 @@ std::string rowEquation(FunctionFamily family, const TypedParameters& typed)
 
 std::string propertiesEquation(FunctionFamily family, const TypedParameters& cells)
 {
-    return equationOf(
-        family, typedTerm(cells.a), numberTerm(cells.b), numberTerm(cells.c), numberTerm(cells.d), true);
+    return equationOf(family, typedTerm(cells.a), numberTerm(cells.b), numberTerm(cells.c), numberTerm(cells.d), true);
 }
 
 } // namespace plotvik

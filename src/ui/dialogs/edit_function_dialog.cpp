@@ -54,8 +54,8 @@ EditFunctionDialog::EditFunctionDialog(const ListDialogContext& context, const F
         showDetails(ticked);
         const SettingKey& setting = settings::kShowDetails;
         if (this->context().settings.write)
-            this->context().settings.write(setting.sectionName(), setting.keyName(),
-                QString::fromLatin1(ticked ? settings::kOn : settings::kOff));
+            this->context().settings.write(
+                setting.sectionName(), setting.keyName(), QString::fromLatin1(ticked ? settings::kOn : settings::kOff));
     });
     showDetails(details);
 
@@ -86,7 +86,8 @@ DomainState EditFunctionDialog::CheckOwnDf()
 void EditFunctionDialog::domainEdited()
 {
     // A lone "-" is an end the user is still typing.
-    if (box(DialogBox::DomainMin)->text() == QLatin1String("-") || box(DialogBox::DomainMax)->text() == QLatin1String("-"))
+    if (box(DialogBox::DomainMin)->text() == QLatin1String("-")
+        || box(DialogBox::DomainMax)->text() == QLatin1String("-"))
         return;
     refresh(false);
 }

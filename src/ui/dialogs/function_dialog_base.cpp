@@ -249,8 +249,8 @@ DialogFields FunctionDialogBase::fields() const
 
 void FunctionDialogBase::setFields(const DialogFields& fields, Colour colour)
 {
-    const std::array<const std::string*, 6> texts { &fields.typed.a, &fields.typed.b, &fields.typed.c,
-        &fields.typed.d, &fields.minText, &fields.maxText };
+    const std::array<const std::string*, 6> texts { &fields.typed.a, &fields.typed.b, &fields.typed.c, &fields.typed.d,
+        &fields.minText, &fields.maxText };
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (m_boxes[i]->isEnabled() || i >= 4)
             setBoxText(kBoxes[i].box, QString::fromStdString(*texts[i]));

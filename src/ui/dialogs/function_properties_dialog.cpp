@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace plotvik {
@@ -212,7 +212,8 @@ void FunctionPropertiesDialog::showRow(const ListDialogContext& context, const F
     GraphState state;
     GraphColors current {};
     const FamilyColors stored = context.colours ? *context.colours : FamilyColors {};
-    const TargetPlotResult drawn = PlotPreview(*m_preview, state, current, stored, request, PreviewOwner::PropertiesDialog);
+    const TargetPlotResult drawn
+        = PlotPreview(*m_preview, state, current, stored, request, PreviewOwner::PropertiesDialog);
 
     PropertiesRequest analysed;
     analysed.family = family;

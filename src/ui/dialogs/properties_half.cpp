@@ -47,7 +47,8 @@ PropertiesHalf::PropertiesHalf(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     for (const SlotLine& line : kSlotLines) {
-        layout->addWidget(addLabel(line.captionName, dialogs::dialogText(line.captionText), this), row, 0, Qt::AlignTop);
+        layout->addWidget(
+            addLabel(line.captionName, dialogs::dialogText(line.captionText), this), row, 0, Qt::AlignTop);
         QLabel* value = addLabel(line.valueName, QString(), this);
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
