@@ -311,7 +311,7 @@ void ListDialogsTest::rowTexts_data()
                                 << "IR \\ {1}";
     QTest::newRow("fractional across its pole") << F::LinearFractional << QStringList { "1", "0", "1", "-2" } << "0"
                                                 << "6"
-                                                << "<0 ; 6>"
+                                                << "<0 ; 6> \\ {2}"
                                                 << "(-oo ; 0> + <1,5 ; oo)";
 }
 

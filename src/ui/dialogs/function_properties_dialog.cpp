@@ -186,7 +186,10 @@ void FunctionPropertiesDialog::showRow(const ListDialogContext& context, const F
     for (const auto& [name, text] : boxes)
         findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromStdString(*text));
 
-    const std::optional<RowDomainBounds> own = parseRowDomainText(row.domainText);
+    // The row's own domain as the dialogs keep it; a row from elsewhere by its Df text.
+    std::optional<RowDomainBounds> own = parseRowDomainText(row.domainText);
+    if (row.ownDomain)
+        own = RowDomainBounds { row.ownDomain->min, row.ownDomain->max };
     DomainState domain = symmetricDomain(std::clamp(context.scaleLevel, 1, 4));
     if (own) {
         domain.ownDomainActive = true;
