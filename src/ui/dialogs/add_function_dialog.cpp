@@ -4,6 +4,7 @@
 #include "ui/widgets/graph_canvas.h"
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace plotvik {
@@ -19,6 +20,7 @@ AddFunctionDialog::AddFunctionDialog(const ListDialogContext& context, QWidget* 
     : FunctionDialogBase(context, "frmAddFX", kPreviewTwips, parent)
 {
     setWindowTitle(dialogs::dialogText(dialogs::addCaption));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     preview()->clear();
 }
 

@@ -31,6 +31,8 @@ namespace {
     constexpr double kTwipsPerInch = 1440;
     /// The dialogs sit this far above the main window's centre, so the list under them stays in sight.
     constexpr double kRaiseTwips = 1200;
+    /// One line of the equation with room for its raised exponent.
+    constexpr double kEquationTwips = 375;
 
     struct BoxPlace {
         DialogBox box;
@@ -81,6 +83,16 @@ void placeOverMainWindow(QWidget& dialog)
     dialog.move(centre.x() - dialog.width() / 2, centre.y() - dialog.height() / 2 - dialogPixels(dialog, kRaiseTwips));
 }
 
+EquationBox* makeEquationBox(QWidget* parent)
+{
+    auto* box = new EquationBox(parent);
+    box->setObjectName(QStringLiteral("rov"));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFixedHeight(dialogPixels(*parent, kEquationTwips));
+    return box;
+}
+
 void showEquationLine(EquationBox& box, EquationFormatter& formatter, FunctionFamily family, const std::string& line,
     const std::string& typedA)
 {
@@ -126,10 +138,7 @@ FunctionDialogBase::FunctionDialogBase(
     buildColourAndDomain(grid);
     pane->addLayout(grid);
 
-    m_equation = new EquationBox(m_fieldsPane);
-    m_equation->setObjectName(QStringLiteral("rov"));
-    m_equation->setReadOnly(true);
-    m_equation->setFocusPolicy(Qt::NoFocus);
+    m_equation = makeEquationBox(m_fieldsPane);
     pane->addWidget(m_equation);
     m_plainEquation = new QLabel(dialogText(dialogs::equationDesign), m_fieldsPane);
     m_plainEquation->setObjectName(QStringLiteral("nahled"));

@@ -117,6 +117,9 @@ private:
 void showEquationLine(EquationBox& box, EquationFormatter& formatter, FunctionFamily family, const std::string& line,
     const std::string& typedA);
 
+/// The equation line `rov` of a dialog: one read-only line of rich text.
+EquationBox* makeEquationBox(QWidget* parent);
+
 /// Twips of the design in pixels of the widget's screen.
 int dialogPixels(const QWidget& widget, double twips);
 

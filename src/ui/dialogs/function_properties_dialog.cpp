@@ -88,6 +88,7 @@ QString propertiesCaption(FunctionFamily family, const std::string& equation)
 FunctionPropertiesDialog::FunctionPropertiesDialog(
     const ListDialogContext& context, const FunctionListRow& row, QWidget* parent)
     : QDialog(parent)
+    , m_family(context.family)
 {
     setObjectName(QStringLiteral("frmPropertiesFx"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -95,15 +96,13 @@ FunctionPropertiesDialog::FunctionPropertiesDialog(
     setWindowTitle(propertiesCaption(context.family, row.equation));
 
     auto* layout = new QVBoxLayout(this);
-    auto* equationBack = new QLabel(this);
+    // The bordered background of the equation line.
+    auto* equationBack = new QFrame(this);
     equationBack->setObjectName(QStringLiteral("Label3"));
     equationBack->setFrameShape(QFrame::Box);
     auto* equationLayout = new QVBoxLayout(equationBack);
     equationLayout->setContentsMargins(2, 2, 2, 2);
-    m_equation = new EquationBox(equationBack);
-    m_equation->setObjectName(QStringLiteral("rov"));
-    m_equation->setReadOnly(true);
-    m_equation->setFocusPolicy(Qt::NoFocus);
+    m_equation = makeEquationBox(equationBack);
     equationLayout->addWidget(m_equation);
     layout->addWidget(equationBack);
 
@@ -127,6 +126,7 @@ FunctionPropertiesDialog::FunctionPropertiesDialog(
     auto* ok = new QPushButton(dialogText(dialogs::okButton), this);
     ok->setObjectName(QStringLiteral("Command1_1"));
     ok->setDefault(true);
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignRight);
 
@@ -152,7 +152,9 @@ QWidget* FunctionPropertiesDialog::buildParameters(const FunctionListRow& row)
         auto* label = new QLabel(dialogText(entry.caption), frame);
         label->setObjectName(QString::fromLatin1(entry.labelName));
         grid->addWidget(label, line, 0);
-        grid->addWidget(lockedBox(entry.boxName, std::string(), frame), line, 1);
+        QLineEdit* locked = lockedBox(entry.boxName, std::string(), frame);
+        locked->setEnabled(line == 0 || line == 1 || usesParameter(m_family, static_cast<std::size_t>(line)));
+        grid->addWidget(locked, line, 1);
         ++line;
     }
     auto* colourLabel = new QLabel(dialogText(dialogs::lineColour), frame);

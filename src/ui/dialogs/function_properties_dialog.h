@@ -32,6 +32,7 @@ private:
     QWidget* buildParameters(const FunctionListRow& row);
     void showRow(const ListDialogContext& context, const FunctionListRow& row);
 
+    FunctionFamily m_family;
     EquationBox* m_equation = nullptr;
     GraphCanvas* m_preview = nullptr;
     PropertiesHalf* m_properties = nullptr;
