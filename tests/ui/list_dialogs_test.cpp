@@ -124,6 +124,9 @@ private slots:
     void rowTexts();
     void liveEquationLine();
     void refusedEditLeavesRowUnchanged();
+    void editRefusals_data();
+    void editRefusals();
+    void editFallsBackFromReversedDomain();
     void showDetails_data();
     void showDetails();
     void fractionalEditUpdatesPropertiesAtOnce();
@@ -366,6 +369,68 @@ void ListDialogsTest::refusedEditLeavesRowUnchanged()
     QVERIFY(dialog.result());
     QCOMPARE(QString::fromStdString(dialog.result()->equation), QStringLiteral("y = 2x^2 -2x +3"));
     QCOMPARE(dialog.result()->shown, before.shown);
+}
+
+void ListDialogsTest::editRefusals_data()
+{
+    QTest::addColumn<FunctionFamily>("family");
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("message");
+
+    const QString tooLarge = QStringLiteral("Příliš velké číslo na vykreslení grafu\r\nZměňte prosím číslo: ");
+    QTest::newRow("no values") << FunctionFamily::Linear << QStringList { "", "" } << QString()
+                               << QStringLiteral("Nejsou zadány žádné hodnoty");
+    QTest::newRow("power end, edit wording")
+        << FunctionFamily::Power << QStringList { "2" } << "12" << tooLarge + "12 z intervalu <-10 ; 10>";
+    QTest::newRow("root index decimals")
+        << FunctionFamily::Root << QStringList { "2,5" } << QString()
+        << QStringLiteral("Číslo nemůže obsahovat žádná desetinná místa\r\nZměňte prosím číslo: 2,5");
+}
+
+void ListDialogsTest::editRefusals()
+{
+    QFETCH(FunctionFamily, family);
+    QFETCH(QStringList, parameters);
+    QFETCH(QString, max);
+    QFETCH(QString, message);
+
+    DialogFixture fixture;
+    const FunctionListRow row = rowOf(family, { "2", "1" }, max.isEmpty() ? QString() : "1", "2");
+    EditFunctionDialog dialog(fixture.forFamily(family), row, &fixture.owner);
+    const char* names[] = { "text1", "text2" };
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (box(dialog, names[i])->isEnabled())
+            typeInto(dialog, names[i], parameters[i]);
+    }
+    if (!max.isEmpty())
+        typeInto(dialog, "txtDfMaxP", max);
+    pressOk(dialog);
+    QCOMPARE(QString::fromStdString(fixture.messages.lastText()), message);
+    QVERIFY(!dialog.result());
+    QCOMPARE(fixture.status, QStringLiteral("Data upravena !"));
+}
+
+void ListDialogsTest::editFallsBackFromReversedDomain()
+{
+    DialogFixture fixture;
+    const FunctionListRow row = rowOf(FunctionFamily::Linear, { "2", "1" }, "1", "5");
+    EditFunctionDialog dialog(fixture.forFamily(FunctionFamily::Linear), row, &fixture.owner);
+    QCOMPARE(label(dialog, "defobor"), QStringLiteral("<1 ; 5>"));
+    typeInto(dialog, "txtDfMaxP", "0");
+    // Typing an end leaves the properties of the last interval; the next parameter change checks it.
+    QVERIFY(fixture.messages.messages.empty());
+    typeInto(dialog, "text2", "3");
+    QCOMPARE(QString::fromStdString(fixture.messages.lastText()),
+        QStringLiteral(
+            "Zadali jste neplatný interval Definičního oboru.\r\nGraf bude vykreslen v oboru Realných čísel."));
+    QVERIFY(!dialog.domainTick()->isChecked());
+    QCOMPARE(box(dialog, "txtDFminP")->text(), QStringLiteral("-10"));
+    QCOMPARE(label(dialog, "defobor"), QStringLiteral("IR"));
+    pressOk(dialog);
+    QVERIFY(dialog.result());
+    QCOMPARE(QString::fromStdString(dialog.result()->domainText), QStringLiteral("IR"));
+    QVERIFY(!dialog.result()->ownDomain);
 }
 
 void ListDialogsTest::showDetails_data()
