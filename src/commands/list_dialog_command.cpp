@@ -6,6 +6,7 @@
 #include "model/family_table.h"
 #include "model/number_text.h"
 #include "model/parameter_rules.h"
+#include "model/row_domain_text.h"
 #include "model/version.h"
 
 #include <algorithm>
@@ -407,10 +408,14 @@ DialogFields fieldsOfRow(FunctionFamily family, const FunctionListRow& row)
         fields.typed.c = formatWhole(row.params.c);
     if (usesD(family))
         fields.typed.d = formatSingle(row.params.d);
-    if (row.ownDomain) {
+    // The row's own domain as the dialogs keep it; a row written elsewhere by its Df text.
+    std::optional<RowDomainBounds> own = parseRowDomainText(row.domainText);
+    if (row.ownDomain)
+        own = RowDomainBounds { row.ownDomain->min, row.ownDomain->max };
+    if (own) {
         fields.domainTicked = true;
-        fields.minText = row.ownDomain->min.shown;
-        fields.maxText = formatSingle(row.ownDomain->max);
+        fields.minText = own->min.shown;
+        fields.maxText = formatSingle(own->max);
     }
     return fields;
 }

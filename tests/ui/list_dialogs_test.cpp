@@ -42,6 +42,8 @@ struct DialogFixture {
         };
     }
 
+    ~DialogFixture() { QVERIFY2(watchdog.unexpected().isEmpty(), qPrintable(watchdog.unexpected())); }
+
     ListDialogContext forFamily(FunctionFamily family)
     {
         ListDialogContext forIt = context;
@@ -452,6 +454,8 @@ void ListDialogsTest::showDetails()
         fixture.stored.insert(QStringLiteral("Settings/ShowDetails"), setting);
     fixture.list.append(rowOf(FunctionFamily::Linear, { "1", "2" }));
     EditFunctionDialog dialog(fixture.forFamily(FunctionFamily::Linear), fixture.list.at(0), &fixture.owner);
+    // Shown without its modality, so the watchdog of unexpected dialogs leaves it open.
+    dialog.setWindowModality(Qt::NonModal);
     dialog.show();
     auto* details = dialog.findChild<QCheckBox*>(QStringLiteral("Check1"));
     auto check = [&](bool isWide) {

@@ -1,10 +1,9 @@
 #include "ui/dialogs/function_properties_dialog.h"
 
 #include "analysis/properties.h"
-#include "commands/list_dialog_equation.h"
+#include "commands/list_dialog_command.h"
 #include "model/family_table.h"
 #include "model/number_text.h"
-#include "model/row_domain_text.h"
 #include "render/list_plot.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/dialogs/function_dialog_base.h"
@@ -188,19 +187,13 @@ void FunctionPropertiesDialog::showRow(const ListDialogContext& context, const F
     for (const auto& [name, text] : boxes)
         findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromStdString(*text));
 
-    // The row's own domain as the dialogs keep it; a row from elsewhere by its Df text.
-    std::optional<RowDomainBounds> own = parseRowDomainText(row.domainText);
-    if (row.ownDomain)
-        own = RowDomainBounds { row.ownDomain->min, row.ownDomain->max };
-    DomainState domain = symmetricDomain(std::clamp(context.scaleLevel, 1, 4));
-    if (own) {
-        domain.ownDomainActive = true;
-        domain.min = own->min;
-        domain.max = own->max;
-        findChild<QCheckBox*>(QStringLiteral("chkDfP"))->setChecked(true);
-        findChild<QLineEdit*>(QStringLiteral("txtDFminP"))->setText(QString::fromStdString(own->min.shown));
-        findChild<QLineEdit*>(QStringLiteral("txtDfMaxP"))->setText(QString::fromStdString(formatSingle(own->max)));
-    }
+    // The row's own domain travels in the hidden restriction controls.
+    const DialogFields kept = fieldsOfRow(family, row);
+    const std::optional<DomainState> own = dialogDomain(kept);
+    const DomainState domain = own.value_or(symmetricDomain(std::clamp(context.scaleLevel, 1, 4)));
+    findChild<QCheckBox*>(QStringLiteral("chkDfP"))->setChecked(kept.domainTicked);
+    findChild<QLineEdit*>(QStringLiteral("txtDFminP"))->setText(QString::fromStdString(kept.minText));
+    findChild<QLineEdit*>(QStringLiteral("txtDfMaxP"))->setText(QString::fromStdString(kept.maxText));
 
     showEquationLine(*m_equation, m_formatter, family, propertiesEquation(family, cells), cells.a);
 
