@@ -121,6 +121,9 @@ private slots:
     void addRefusals_data();
     void addRefusals();
     void reversedDomainIsReset();
+    void tickingTheDomain();
+    void listScaleOfNewRow_data();
+    void listScaleOfNewRow();
     void duplicateIsRefusedOrAsked();
     void rowTexts_data();
     void rowTexts();
@@ -242,6 +245,62 @@ void ListDialogsTest::reversedDomainIsReset()
     QCOMPARE(box(reversed, "txtDFminP")->text(), QStringLiteral("-10"));
     QCOMPARE(box(reversed, "txtDfMaxP")->text(), QStringLiteral("10"));
     QVERIFY(!box(reversed, "txtDFminP")->isEnabled());
+}
+
+void ListDialogsTest::tickingTheDomain()
+{
+    DialogFixture fixture;
+    AddFunctionDialog empty(fixture.forFamily(FunctionFamily::Logarithmic), &fixture.owner);
+    empty.domainTick()->click();
+    QCOMPARE(QString::fromStdString(fixture.messages.lastText()),
+        QStringLiteral("Nejprve zadejte parametry,\r\npoté definiční obor."));
+    QCOMPARE(QString::fromStdString(fixture.messages.messages.back().title), QStringLiteral("Definiční obor"));
+    QVERIFY(!empty.domainTick()->isChecked());
+    QVERIFY(!box(empty, "txtDFminP")->isEnabled());
+
+    // The logarithm's domain starts at 0,001; a base the family refuses keeps the ends disabled.
+    AddFunctionDialog logarithm(fixture.forFamily(FunctionFamily::Logarithmic), &fixture.owner);
+    fill(logarithm, { "1" });
+    logarithm.domainTick()->click();
+    QVERIFY2(QString::fromStdString(fixture.messages.lastText()).startsWith(QStringLiteral("Logaritmická funkce")),
+        fixture.messages.lastText().c_str());
+    QVERIFY(logarithm.domainTick()->isChecked());
+    QVERIFY(!box(logarithm, "txtDFminP")->isEnabled());
+    typeInto(logarithm, "text1", "2");
+    logarithm.domainTick()->click(); // unticks
+    logarithm.domainTick()->click();
+    QCOMPARE(box(logarithm, "txtDFminP")->text(), QStringLiteral("0,001"));
+    QVERIFY(box(logarithm, "txtDFminP")->isEnabled());
+    QCOMPARE(fixture.messages.messages.size(), std::size_t { 2 });
+}
+
+void ListDialogsTest::listScaleOfNewRow_data()
+{
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<int>("level");
+    QTest::newRow("one-digit b") << QStringList { "1", "5" } << QString() << QString() << 1;
+    QTest::newRow("two-digit b") << QStringList { "1", "50" } << QString() << QString() << 2;
+    QTest::newRow("wide own domain") << QStringList { "1", "0" } << "-150"
+                                     << "20" << 3;
+}
+
+void ListDialogsTest::listScaleOfNewRow()
+{
+    QFETCH(QStringList, parameters);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(int, level);
+
+    DialogFixture fixture;
+    AddFunctionDialog dialog(fixture.forFamily(FunctionFamily::Linear), &fixture.owner);
+    fill(dialog, parameters);
+    if (!min.isEmpty())
+        restrict(dialog, min, max);
+    pressOk(dialog);
+    QVERIFY(dialog.result());
+    QCOMPARE(fixture.listScale, level);
 }
 
 void ListDialogsTest::duplicateIsRefusedOrAsked()
