@@ -340,9 +340,10 @@ void FunctionDialogBase::updatePreview(const std::optional<DomainState>& restric
 
 MessageService::Answer FunctionDialogBase::tell(const Message& message)
 {
-    if (!m_context.messages)
-        return MessageService::Answer::No;
-    return m_context.messages->show(message, this);
+    if (m_context.messages)
+        return m_context.messages->show(message, this);
+    MessageBoxService boxes;
+    return boxes.show(message, this);
 }
 
 void FunctionDialogBase::refuse(const DialogRefusal& refusal)

@@ -75,7 +75,7 @@ protected:
     /// The preview level 1..3 kept between calls, from the digits of b.
     int previewLevel() const { return m_previewLevel; }
 
-    /// Shows a message over the dialog; No without a message service.
+    /// Shows a message over the dialog.
     MessageService::Answer tell(const Message& message);
     /// Shows a refusal and puts the focus into its box.
     void refuse(const DialogRefusal& refusal);

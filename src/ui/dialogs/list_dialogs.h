@@ -26,7 +26,7 @@ struct ListDialogContext {
     const FunctionList* list = nullptr;
     /// The settings store (colours, "ShowDetails"); empty functions read nothing and write nothing.
     WindowSettings settings;
-    /// Shows the dialogs' refusals and questions; without one nothing is shown and questions read No.
+    /// Shows the dialogs' refusals and questions; message boxes without one.
     MessageService* messages = nullptr;
     /// The stored colour sets the previews draw with; the factory colours without them.
     const FamilyColors* colours = nullptr;
