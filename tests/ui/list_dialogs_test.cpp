@@ -406,6 +406,12 @@ void ListDialogsTest::liveEquationLine()
     QVERIFY(std::any_of(
         runs.begin(), runs.end(), [](const RichRun& run) { return run.text == "2" && run.offsetTwips > 0; }));
     QVERIFY(!dialog.equationBox()->text().contains(QLatin1Char('^')));
+
+    // A logarithm's base of any length is lowered whole, nothing of it left after the "X".
+    AddFunctionDialog logarithm(fixture.forFamily(FunctionFamily::Logarithmic), &fixture.owner);
+    fill(logarithm, { "0,5" });
+    QCOMPARE(label(logarithm, "nahled"), QStringLiteral(" y = Log0,5"));
+    QCOMPARE(logarithm.equationBox()->text(), QStringLiteral(" y = Log (0,5) X"));
 }
 
 void ListDialogsTest::refusedEditLeavesRowUnchanged()

@@ -107,9 +107,14 @@ void showEquationLine(EquationBox& box, EquationFormatter& formatter, FunctionFa
     case FunctionFamily::Exponential:
         box.setRuns(formatter.formatExponentialLine(line, noTail));
         break;
-    case FunctionFamily::Logarithmic:
-        box.setRuns(formatter.formatLogarithmLine(line, typedA, "", noTail));
+    case FunctionFamily::Logarithmic: {
+        // The formatter puts the base in place of the two characters after the "g"; the dialogs' lines
+        // carry the whole base there, of any length, so it gets two placeholders instead.
+        const std::size_t g = line.find('g');
+        const std::string cut = g == std::string::npos ? line : line.substr(0, g + 1) + "  ";
+        box.setRuns(formatter.formatLogarithmLine(cut, typedA, "", noTail));
         break;
+    }
     default:
         box.setEquationText(QString::fromStdString(line));
         break;

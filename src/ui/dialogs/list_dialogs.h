@@ -34,10 +34,10 @@ struct ListDialogContext {
     int scaleLevel = 1;
     /// The list's status label: " Funkce byla vložena !" after an insertion, "Data upravena !" when the edit
     /// dialog's OK is pressed (also when a check then refuses).
-    std::function<void(const QString&)> setListStatus;
+    std::function<void(const QString&)> setListStatus {};
     /// The list scale level 1..3 a confirmed dialog chose: the add dialog's always, the edit dialog's for a
     /// row with its own domain. The window selects that scale option before it draws the row.
-    std::function<void(int)> setListScale;
+    std::function<void(int)> setListScale {};
 };
 
 /// The add dialog "Vložit novou funkci": the new row the user confirmed, or nothing when the dialog was
