@@ -7,6 +7,7 @@
 #include "analysis/slot_writer.h"
 #include "model/domain_rules.h"
 #include "model/number_text.h"
+#include "model/parameter_rules.h"
 #include "model/row_domain_text.h"
 
 #include <cmath>
@@ -136,6 +137,8 @@ namespace {
 
 RowTextsResult listRowTexts(const RowTextsRequest& request)
 {
+    if (std::optional<Message> message = checkFamilyParameters(request.family, request.params))
+        return refused(RowTextsRefusal::ParametersRefused, std::move(*message));
     return request.ownDomain ? restrictedTexts(request) : naturalTexts(request);
 }
 

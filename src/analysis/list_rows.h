@@ -43,6 +43,9 @@ enum class RowTextsRefusal {
     /// Another end the family cannot take, as the windows' domain check refuses it: 0 for a negative
     /// power, below 0 for the root, 0 or below for the logarithm.
     EndRefused,
+    /// Parameters the family's own rule refuses (the quadratic's a = 0, a base of 1, ...); the dialogs
+    /// refuse them with their own messages before they ask for the texts.
+    ParametersRefused,
 };
 
 struct RowTextsResult {

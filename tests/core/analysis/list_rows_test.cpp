@@ -171,6 +171,8 @@ namespace {
                 RowTextsRefusal::MaximumAtPole, "Maximum Definičního oboru se rovná bodu" },
             RefusalCase { "NegativePowerFromZero", F::Power, { -1, 0, 0, 0 }, "0", "4", RowTextsRefusal::EndRefused,
                 "Nelze zadat 0 jako minimum Df." },
+            RefusalCase { "BaseOne", F::Exponential, { 1, 0, 0, 0 }, "1", "3", RowTextsRefusal::ParametersRefused,
+                "Exponecíální funkce nemůže být vykreslena." },
             RefusalCase {
                 "ValueTooLarge", F::Power, { -10, 0, 0, 0 }, "0,0001", "1", RowTextsRefusal::ValueTooLarge, "" }),
         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
