@@ -344,17 +344,18 @@ DialogOkPlan planAddOk(const DialogFields& typed, const FunctionList& list, std:
     if ((plan.refusal = checkDialogParameters(typed, DialogCheck::AddOk)))
         return plan;
     const DialogFields fields = withZeroedEnds(typed);
+    // A quadratic with a = 0 is refused before its row's texts are sought: no list can hold it, so no
+    // duplicate question can come before this refusal.
+    if (fields.family == FunctionFamily::Quadratic && dialogParams(fields).a == 0) {
+        plan.refusal = DialogRefusal { quadraticZeroMessage(DialogCheck::AddOk), DialogBox::ParameterA };
+        return plan;
+    }
     if (!checkDomainAndTexts(fields, plan))
         return plan;
     plan.row.equation = rowEquation(fields.family, fields.typed);
     checkDuplicate(list, plan);
     if (plan.refusal)
         return plan;
-    if (fields.family == FunctionFamily::Quadratic && dialogParams(fields).a == 0) {
-        plan.question.reset();
-        plan.refusal = DialogRefusal { quadraticZeroMessage(DialogCheck::AddOk), DialogBox::ParameterA };
-        return plan;
-    }
     fillRow(fields, colour, plan);
     return plan;
 }
