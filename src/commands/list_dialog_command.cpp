@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plotvik {
 
@@ -27,6 +28,14 @@ namespace {
 
     /// A box's number for the checks: empty, a lone sign and unreadable text read 0.
     double valueOf(const std::string& text) { return localeNumber(text).value_or(0.0); }
+
+    /// A parameter kept in single precision; one beyond its range (typed before OK refuses it) reads 0,
+    /// so the preview and the properties never meet an infinite parameter.
+    float singleOf(const std::string& text)
+    {
+        const double value = valueOf(text);
+        return std::fabs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0.0f;
+    }
 
     std::optional<DialogRefusal> numberCheck(const std::string& text, NumberKind kind, DialogBox box)
     {
@@ -265,10 +274,10 @@ namespace {
 FunctionParams dialogParams(const DialogFields& fields)
 {
     FunctionParams params;
-    params.a = static_cast<float>(valueOf(fields.typed.a));
+    params.a = singleOf(fields.typed.a);
     params.b = toWholeParameter(valueOf(fields.typed.b)).value_or(0);
     params.c = toWholeParameter(valueOf(fields.typed.c)).value_or(0);
-    params.d = usesD(fields.family) ? static_cast<float>(valueOf(fields.typed.d)) : 0.0f;
+    params.d = usesD(fields.family) ? singleOf(fields.typed.d) : 0.0f;
     if (!usesB(fields.family))
         params.b = 0;
     if (!usesC(fields.family))
@@ -284,7 +293,7 @@ std::optional<DomainState> dialogDomain(const DialogFields& fields)
     domain.ownDomainActive = true;
     const std::string minShown = fields.minText == "-" ? std::string("0") : fields.minText;
     domain.min = DomainEnd { valueOf(minShown), minShown };
-    domain.max = static_cast<float>(valueOf(fields.maxText));
+    domain.max = singleOf(fields.maxText);
     return domain;
 }
 

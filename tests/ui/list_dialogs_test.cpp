@@ -165,6 +165,10 @@ void ListDialogsTest::addRefusals_data()
     QTest::newRow("exponential domain end")
         << F::Exponential << QStringList { "2" } << "1"
         << "12" << tooLarge + "12 na číslo z intervalu <-10 ; 10>" << QStringLiteral("Plotvik");
+    const QString huge = QStringLiteral("1") + QString(45, QLatin1Char('0'));
+    QTest::newRow("exponential base beyond single precision")
+        << F::Exponential << QStringList { huge } << QString() << QString() << tooLarge + huge
+        << QStringLiteral("Plotvik");
     QTest::newRow("exponential base 1")
         << F::Exponential << QStringList { "1" } << QString() << QString()
         << QStringLiteral(
