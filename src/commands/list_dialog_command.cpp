@@ -196,8 +196,10 @@ namespace {
                 message.title = std::string(kMainWindowCaption);
             const bool reversed = *texts.refusal == RowTextsRefusal::InvalidInterval;
             plan.resetDomain = reversed;
-            plan.refusal
-                = DialogRefusal { std::move(message), reversed ? std::nullopt : std::optional(DialogBox::DomainMin) };
+            std::optional<DialogBox> focus;
+            if (!reversed)
+                focus = *texts.refusal == RowTextsRefusal::MaximumAtPole ? DialogBox::DomainMax : DialogBox::DomainMin;
+            plan.refusal = DialogRefusal { std::move(message), focus };
             return false;
         }
         plan.row.domainText = texts.texts.domain;
