@@ -1,16 +1,33 @@
 #include "ui/dialogs/list_dialogs.h"
 
+#include "ui/dialogs/add_function_dialog.h"
+#include "ui/dialogs/edit_function_dialog.h"
+#include "ui/dialogs/function_properties_dialog.h"
+
 namespace plotvik {
 
-// The dialogs are not part of the program yet: every one of them is left as if through "Zpět".
-
-std::optional<FunctionListRow> askNewFunction(QWidget&, const ListDialogContext&) { return std::nullopt; }
-
-std::optional<FunctionListRow> askEditedFunction(QWidget&, const ListDialogContext&, std::size_t)
+std::optional<FunctionListRow> askNewFunction(QWidget& parent, const ListDialogContext& context)
 {
-    return std::nullopt;
+    AddFunctionDialog dialog(context, &parent);
+    dialog.exec();
+    return dialog.result();
 }
 
-void showFunctionProperties(QWidget&, const ListDialogContext&, std::size_t) { }
+std::optional<FunctionListRow> askEditedFunction(QWidget& parent, const ListDialogContext& context, std::size_t index)
+{
+    if (!context.list || index >= context.list->size())
+        return std::nullopt;
+    EditFunctionDialog dialog(context, context.list->at(index), &parent);
+    dialog.exec();
+    return dialog.result();
+}
+
+void showFunctionProperties(QWidget& parent, const ListDialogContext& context, std::size_t index)
+{
+    if (!context.list || index >= context.list->size())
+        return;
+    FunctionPropertiesDialog dialog(context, context.list->at(index), &parent);
+    dialog.exec();
+}
 
 } // namespace plotvik
