@@ -38,15 +38,16 @@ namespace {
     constexpr AfterDrawing kPlainLine { TitleUpdate::UpdateWindowTitle, false, true };
 
     // Index = code - 1. Columns: family, parameters in use, scale, design domain, open ends, zoom redraws
-    // in list mode, steps after drawing.
+    // in list mode, steps after drawing, the list redraw button's highest scale level.
     constexpr std::array<FamilyFacts, kFamilyCount> kFacts { {
         { FunctionFamily::Linear, kAB, kWholeScale, kDesignEnds, kOpenEndsEverywhere, true, kFollowsEquation },
-        { FunctionFamily::Quadratic, kABC, kWholeScale, kDesignEnds, kNoOpenEnds, false, kRaisedExponent },
+        { FunctionFamily::Quadratic, kABC, kWholeScale, kDesignEnds, kNoOpenEnds, false, kRaisedExponent, 2 },
         { FunctionFamily::Power, kOnlyA, kFineScale, kDesignEnds, kNoOpenEnds, false, kRaisedExponent },
         { FunctionFamily::Exponential, kOnlyA, kFineScale, kDesignEnds, kNoOpenEnds, false, kRaisedExponent },
         { FunctionFamily::Logarithmic, kOnlyA, kFineScale, kLogarithmDesign, kNoOpenEnds, false, kLogarithmTitle },
         { FunctionFamily::Root, kOnlyA, kFineScale, kRootDesign, kNoOpenEnds, false, kPlainLine },
-        { FunctionFamily::LinearFractional, kABCD, kWholeScale, kDesignEnds, kOpenEndsInZoom, true, kFollowsEquation },
+        { FunctionFamily::LinearFractional, kABCD, kWholeScale, kDesignEnds, kOpenEndsInZoom, true, kFollowsEquation,
+            2 },
     } };
 
     constexpr bool rowsInCodeOrder()

@@ -87,6 +87,9 @@ struct FamilyFacts {
     bool zoomRedrawsInListMode;
     /// The window's steps after the draw command and the sweep.
     AfterDrawing afterDrawing;
+    /// The highest list scale level the list's redraw button chooses (its scale options beyond it are
+    /// only chosen by hand or by the redraw key).
+    int listButtonScaleCap = 3;
 };
 
 /// The family's row.

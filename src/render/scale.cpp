@@ -45,4 +45,19 @@ double windowQualityDivisor(FunctionFamily family, int quality)
     }
 }
 
+double listQualityDivisor(FunctionFamily family, int quality)
+{
+    // The list refines the whole-number families far more than the window does: its rows are drawn once
+    // per redraw, not on every slider step.
+    const bool wholeNumberScale = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
+    switch (quality) {
+    case 2:
+        return wholeNumberScale ? 20 : 2;
+    case 3:
+        return wholeNumberScale ? 40 : 4;
+    default:
+        return 1;
+    }
+}
+
 } // namespace plotvik

@@ -22,6 +22,10 @@ ScaleSetting windowScale(FunctionFamily family, int level, double height, int un
 /// any other quality (the unset 0 included) divides by 1.
 double windowQualityDivisor(FunctionFamily family, int quality);
 
+/// Divisor of the sampling step for a graph quality in the list plot: 20 and 40 for the whole-number
+/// families at qualities 2 and 3, 2 and 4 for the others; any other quality divides by 1.
+double listQualityDivisor(FunctionFamily family, int quality);
+
 /// The fast flag of slider redraws makes the step this many times coarser.
 inline constexpr double kFastStepFactor = 5;
 
