@@ -48,7 +48,6 @@ namespace {
             .text = texts::fileSave,
             .windows = Windows::Function,
             .shortcut = Qt::CTRL | Qt::Key_S,
-            .available = false,
             .separatorBefore = true },
         { .id = ActionId::FileExit,
             .menu = MenuId::File,
@@ -74,7 +73,6 @@ namespace {
             .text = texts::viewFullScreen,
             .windows = Windows::Function,
             .shortcut = Qt::CTRL | Qt::Key_F,
-            .available = false,
             .separatorBefore = true },
         // Follows "Vkládat více funkcí", which waits for the function list.
         { .id = ActionId::ViewMultiFunction,

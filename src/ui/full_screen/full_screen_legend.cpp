@@ -115,27 +115,25 @@ LegendLine singleFunctionLegend(FunctionFamily family, const FunctionParams& par
 }
 
 RichText fullScreenPropertiesEquation(
-    FunctionFamily family, const FunctionParams& params, const DomainState& domain, const std::string& windowLine)
+    FunctionFamily family, const FunctionParams& params, const DomainState& domain, const std::string& line)
 {
-    const std::optional<std::string> own = fullScreenEquation(family, params);
-    if (!own)
-        return plain(windowLine + domainTail(domain));
     EquationFormatter formatter;
     switch (family) {
     case FunctionFamily::Quadratic:
-        return formatter.formatQuadraticLine(*own, kNoTail);
+        return formatter.formatQuadraticLine(line, kNoTail);
     case FunctionFamily::Power:
-        return formatter.formatPowerLine(*own, wholeExponent(params.a), kNoTail);
+        return formatter.formatPowerLine(line, wholeExponent(params.a), kNoTail);
     case FunctionFamily::Exponential:
-        return formatter.formatExponentialLine(*own, kNoTail);
+        return formatter.formatExponentialLine(line, kNoTail);
     case FunctionFamily::Logarithmic:
-        return formatter.formatLogarithmLine(*own, formatSingle(params.a), "", kNoTail);
+        return formatter.formatLogarithmLine(line, formatSingle(params.a), "", kNoTail);
     case FunctionFamily::Root:
+        break;
     case FunctionFamily::Linear:
     case FunctionFamily::LinearFractional:
-        break;
+        return plain(line + domainTail(domain));
     }
-    return plain(*own);
+    return plain(line);
 }
 
 } // namespace plotvik

@@ -30,9 +30,11 @@ std::vector<LegendLine> WriteFullScreenLegend(FunctionFamily family, const Funct
 LegendLine singleFunctionLegend(FunctionFamily family, const FunctionParams& params, const DomainState& domain,
     const std::string& windowLine, Colour colour);
 
-/// The equation line `rov` above the full-screen properties: the full-screen equation of the families
-/// that have one, formatted like the window's; else the window's own line with the domain of a restriction.
+/// The equation line `rov` above the full-screen properties as shown: the plot's full-screen `line`
+/// formatted like the window's (the square, the exponent, the x raised; the logarithm's base lowered); the
+/// linear and linear-fractional families, whose line is the window's own, followed by the domain of a
+/// restriction.
 RichText fullScreenPropertiesEquation(
-    FunctionFamily family, const FunctionParams& params, const DomainState& domain, const std::string& windowLine);
+    FunctionFamily family, const FunctionParams& params, const DomainState& domain, const std::string& line);
 
 } // namespace plotvik

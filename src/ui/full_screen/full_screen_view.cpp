@@ -1,4 +1,5 @@
 #include "ui/full_screen/full_screen_view.h"
+#include "ui/full_screen/window_output_hooks.h"
 
 #include "analysis/properties.h"
 #include "output/output_texts.h"
@@ -217,5 +218,7 @@ void FullScreenView::setProperties(const RichText& equation, const PropertySlots
     m_propertiesFrame->show();
     placeSide();
 }
+
+void presentFullScreenView(FullScreenView& view) { view.exec(); }
 
 } // namespace plotvik

@@ -7,10 +7,12 @@
 #include "commands/sweep.h"
 #include "commands/sweep_update_command.h"
 #include "model/family.h"
+#include "model/function_list.h"
 #include "model/message.h"
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
 #include "render/plot.h"
+#include "ui/full_screen/window_output_hooks.h"
 #include "ui/function_window/panel_controls.h"
 #include "ui/function_window/property_slot_target.h"
 #include "ui/function_window/window_settings.h"
@@ -84,8 +86,16 @@ public:
     /// Shows the family's general form after the frame caption, in status panel 4 and in the window title.
     void showGeneralForm();
 
-    /// Writes the window's graph to a picture file the user chooses; nothing happens without a graph.
+    /// Writes the window's graph (the list's in multi-function mode) to a picture file the user chooses;
+    /// nothing happens without a graph.
     void saveGraphPicture();
+    /// `ShowFullScreen`: the window's graph, or its whole list, on a screen-filling view with a legend;
+    /// returns once the view has been closed.
+    void showFullScreenView();
+    /// The save dialog and the presentation of the full-screen view; tests put their own in.
+    void setOutputHooks(WindowOutputHooks hooks);
+    /// The function list of multi-function mode.
+    const FunctionList& functionList() const;
 
     /// Gives the window its access to the settings store and reads the one setting it keeps itself
     /// (the linear-fractional window's "ShowMovedSymLB"). Without it the design state stands.
@@ -155,7 +165,6 @@ public:
 
 signals:
     /// Commands the main window carries out for every window alike.
-    void fullScreenRequested();
     void definitionRequested(plotvik::FunctionFamily family);
     void helpRequested();
     void bugReportRequested();
@@ -228,6 +237,12 @@ private:
     void onPropertiesDomainTicked(bool runUpdate = true);
     void setPropertiesDomainTicked(bool ticked, bool runHandler);
 
+    // Saving and the full-screen view (function_window_save.cpp).
+    /// Draws what the canvas shows onto another canvas; empty when it shows no graph.
+    std::function<void(Canvas&)> shownDrawing() const;
+    void showListFullScreen();
+    void showFunctionFullScreen();
+
     // Parameter sweep (function_window_sweep.cpp).
     void connectSweep();
     QCheckBox* sweepTick(SweepParameter parameter) const;
@@ -278,6 +293,7 @@ private:
     /// The first show puts the focus into the first parameter box.
     bool m_focusPlaced = false;
     EquationFormatter m_formatter;
+    WindowOutputHooks m_outputHooks;
 
     // Controls.
     QMenuBar* m_menuBar = nullptr;
