@@ -86,31 +86,35 @@ LegendLine singleFunctionLegend(FunctionFamily family, const FunctionParams& par
     const std::string& windowLine, Colour colour)
 {
     const std::string a = formatSingle(params.a);
-    const std::string tail = domainTail(domain);
+    // The formatters cut the characters that follow an exponent, so the domain follows the formatted line.
+    std::string tail = domainTail(domain);
     EquationFormatter formatter;
     RichText text;
     switch (family) {
     case FunctionFamily::Linear:
     case FunctionFamily::LinearFractional:
-        text = plain(windowLine + tail);
+        text = plain(windowLine);
         break;
     case FunctionFamily::Quadratic:
-        text = formatter.formatQuadraticLine(windowLine + tail, kNoTail);
+        text = formatter.formatQuadraticLine(windowLine, kNoTail);
         break;
     case FunctionFamily::Power:
-        text = formatter.formatTypedExponentLine("y = x^" + a + tail, a);
+        text = formatter.formatTypedExponentLine("y = x^" + a, a);
         break;
     case FunctionFamily::Exponential:
-        text = formatter.formatExponentialLine("y = " + a + "^x" + tail, kNoTail);
+        text = formatter.formatExponentialLine("y = " + a + "^x", kNoTail);
         break;
     case FunctionFamily::Logarithmic:
         // The base is lowered and "X" follows it; the domain comes after the "X".
         text = formatter.formatLogarithmLine("y = log " + a, a, domainText(domain), kNoTail);
+        tail.clear();
         break;
     case FunctionFamily::Root:
-        text = rootLine("y = ", a, "odmocnina z X" + tail);
+        text = rootLine("y = ", a, "odmocnina z X");
         break;
     }
+    if (!tail.empty())
+        text.push_back(RichRun { std::move(tail), std::nullopt, 0 });
     return LegendLine { colour, std::move(text) };
 }
 
