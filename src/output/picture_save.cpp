@@ -83,7 +83,10 @@ std::optional<PictureFileChoice> askPictureFile(QWidget* parent)
 {
     const QStringList filters = pictureFilters();
     QString selected = filters.front();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // A folder that does not exist would be taken for the file's name.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QString path = QFileDialog::getSaveFileName(
         parent, outputText(output_texts::saveDialogTitle), folder, filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty())

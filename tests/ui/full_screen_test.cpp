@@ -284,6 +284,7 @@ private slots:
         Viewed viewed(FunctionFamily::Quadratic);
         viewed.useList(threeQuadratics());
         viewed.look = [](FullScreenView& view) {
+            view.show();
             const QImage picture = child<GraphCanvas>(view, "graf1")->image();
             const QPoint first = child<EquationBox>(view, "fx_1")->pos();
             for (int i = 1; i <= 3; ++i) {
@@ -294,10 +295,14 @@ private slots:
                 // 350 twips between lines, counted from the first.
                 QCOMPARE(line->pos().y() - first.y(), view.toPixels(240 + 350 * (i - 1)) - view.toPixels(240));
                 QCOMPARE(square->geometry().top(), line->pos().y());
+                // Each line is shown whole, within the legend.
+                QVERIFY(line->parentWidget()->rect().contains(line->geometry()));
+                QVERIFY(line->document()->idealWidth() <= line->viewport()->width());
                 const QColor expected(redOf(colour), greenOf(colour), blueOf(colour));
                 QVERIFY2(square->styleSheet().contains(expected.name()), qPrintable(square->styleSheet()));
             }
             QVERIFY(child<QGroupBox>(view, "fraProperties")->isHidden());
+            view.close();
         };
         viewed.showFullScreen();
         QCOMPARE(viewed.presented, 1);

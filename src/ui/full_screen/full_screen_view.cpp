@@ -46,6 +46,8 @@ namespace {
     constexpr double kSquareSide = 255;
     constexpr double kEquationLeft = 480;
     constexpr double kEquationHeight = 375;
+    /// The properties' equation box: one line with a raised exponent and a lowered base.
+    constexpr double kEquationBoxHeight = 495;
 
     /// The property lines of the frame: the caption (fixed, or written by the analysis when it names
     /// the value differently, as the hyperbola's centre) and the value.
@@ -114,6 +116,8 @@ FullScreenView::FullScreenView(QScreen* screen, QWidget* parent)
     m_legendArea = new QScrollArea(m_legendFrame);
     m_legendArea->setFrameShape(QFrame::NoFrame);
     m_legendArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The lines take the legend's width; their count sets the height to scroll through.
+    m_legendArea->setWidgetResizable(true);
     m_legendLines = new QWidget(m_legendArea);
     m_legendArea->setWidget(m_legendLines);
     legendLayout->addWidget(m_legendArea);
@@ -146,6 +150,7 @@ QGroupBox* FullScreenView::buildPropertiesFrame()
     auto* layout = new QGridLayout(frame);
     m_equation = new EquationBox(frame);
     m_equation->setObjectName(QStringLiteral("rov"));
+    m_equation->setFixedHeight(toPixels(kEquationBoxHeight));
     layout->addWidget(m_equation, 0, 0, 1, 2);
     int row = 1;
     for (const PropertyLine& line : kPropertyLines) {
@@ -174,15 +179,15 @@ void FullScreenView::placeSide()
     if (m_propertiesFrame->isHidden()) {
         m_legendFrame->setGeometry(side);
     } else {
-        const int legendHeight = std::min(side.height() / 3,
-            toPixels(kLineTop + kLineSpacing * std::max(1, m_legendCount) + kMargin)
-                + m_legendFrame->fontMetrics().height());
+        // Its lines, the space under the last one and the frame's caption and border.
+        const int frameExtra = m_legendFrame->fontMetrics().height() * 2;
+        const int legendHeight = std::min(
+            side.height() / 3, toPixels(kLineTop + kLineSpacing * std::max(1, m_legendCount) + kMargin) + frameExtra);
         m_legendFrame->setGeometry(side.left(), side.top(), side.width(), legendHeight);
         m_propertiesFrame->setGeometry(
             side.left(), side.top() + legendHeight, side.width(), std::max(0, side.height() - legendHeight));
     }
-    const int linesWidth = std::max(0, m_legendArea->viewport()->width());
-    m_legendLines->resize(linesWidth, toPixels(kLineTop + kLineSpacing * m_legendCount));
+    m_legendLines->setMinimumHeight(toPixels(kLineTop + kLineSpacing * m_legendCount));
 }
 
 void FullScreenView::setLegend(const std::vector<LegendLine>& lines)
