@@ -1,7 +1,9 @@
 // Drawing speed of the graph canvas: whole plots as the windows run them, against the floor of the same
 // curve handed to a painter as one polyline.
 
+#include "model/function_list.h"
 #include "render/graph_state.h"
+#include "render/list_redraw.h"
 #include "render/plot.h"
 #include "render/recording_canvas.h"
 #include "ui/app_state.h"
@@ -21,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,7 +93,8 @@ std::size_t curveLines(const PlotRequest& request)
     return recording.linesOfColour(colours[CurveColour]).size();
 }
 
-void drawPlot(benchmark::State& benchState, const PlotRequest& request)
+/// Times a drawing onto the window's canvas at its design size: `draw(canvas, state, colours, stored)`.
+template <typename Draw> void timeDrawing(benchmark::State& benchState, Draw draw)
 {
     GraphCanvas canvas;
     prepare(canvas);
@@ -97,14 +102,37 @@ void drawPlot(benchmark::State& benchState, const PlotRequest& request)
     GraphColors colours {};
     const FamilyColors stored;
     for (auto _ : benchState) {
-        DrawFunctionGraph(canvas, state, colours, stored, request);
+        draw(canvas, state, colours, stored);
         // Reading the picture writes whatever is still pending.
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
+}
+
+void drawPlot(benchmark::State& benchState, const PlotRequest& request)
+{
+    timeDrawing(benchState, [&](Canvas& canvas, GraphState& state, GraphColors& colours, const FamilyColors& stored) {
+        DrawFunctionGraph(canvas, state, colours, stored, request);
+    });
     benchState.counters["curve_lines"] = static_cast<double>(curveLines(request));
 }
 
 void DrawLinearQ3(benchmark::State& state) { drawPlot(state, linearQ3()); }
+
+/// The polylines of one colour of a recording, in the pixels of the benchmarks' canvas; adds their lines
+/// to `lines`.
+std::vector<QPolygonF> pixelPolylines(const RecordingCanvas& recording, Colour colour, std::size_t& lines)
+{
+    const TwipsScale scale(kDpi);
+    std::vector<QPolygonF> polylines;
+    for (const Polyline& polyline : recording.polylines(colour)) {
+        QPolygonF points;
+        for (const PointT& point : polyline.points)
+            points.append(scale.toPixels(point));
+        lines += polyline.points.size() - 1;
+        polylines.push_back(points);
+    }
+    return polylines;
+}
 
 void FloorPolylineQ3(benchmark::State& benchState)
 {
@@ -115,15 +143,8 @@ void FloorPolylineQ3(benchmark::State& benchState)
     const FamilyColors stored;
     DrawFunctionGraph(recording, state, colours, stored, linearQ3());
     const TwipsScale scale(kDpi);
-    std::vector<QPolygonF> polylines;
     std::size_t lines = 0;
-    for (const Polyline& polyline : recording.polylines(colours[CurveColour])) {
-        QPolygonF points;
-        for (const PointT& point : polyline.points)
-            points.append(scale.toPixels(point));
-        lines += polyline.points.size() - 1;
-        polylines.push_back(points);
-    }
+    const std::vector<QPolygonF> polylines = pixelPolylines(recording, colours[CurveColour], lines);
 
     const int side = qRound(scale.toPixels(kCanvasTwips));
     QImage image(side, side, QImage::Format_RGB32);
@@ -138,6 +159,76 @@ void FloorPolylineQ3(benchmark::State& benchState)
         benchmark::DoNotOptimize(image.constBits());
     }
     benchState.counters["curve_lines"] = static_cast<double>(lines);
+}
+
+/// A full list of quadratics, each in its own colour, all shown on their natural domains.
+FunctionList quadraticList()
+{
+    FunctionList list;
+    for (int i = 0; i < static_cast<int>(FunctionList::kMaxRows); ++i) {
+        FunctionListRow row;
+        row.params = FunctionParams { static_cast<float>(1 + i % 5) * (i % 2 == 0 ? 1.0F : -1.0F),
+            static_cast<std::int16_t>(3 - i % 7), static_cast<std::int16_t>(i % 13 - 6), 0 };
+        row.colour = rgb(6 * i, 255 - 6 * i, (37 * i) % 256);
+        row.domainText = "IR";
+        list.append(row);
+    }
+    return list;
+}
+
+constexpr ListRedrawRequest kListQ3 { FunctionFamily::Quadratic, 1, 3 };
+
+void RedrawList39QuadraticsQ3(benchmark::State& benchState)
+{
+    const FunctionList list = quadraticList();
+    timeDrawing(benchState, [&](Canvas& canvas, GraphState& state, GraphColors& colours, const FamilyColors& stored) {
+        // Row by row, as the window runs it between its events.
+        FunctionListRedraw redraw(canvas, state, colours, stored, list, kListQ3);
+        while (!redraw.finished())
+            redraw.drawNextRow();
+    });
+    RecordingCanvas recording(kCanvasTwips, kCanvasTwips);
+    GraphState state;
+    GraphColors colours {};
+    RedrawFunctionList(recording, state, colours, FamilyColors {}, list, kListQ3);
+    benchState.counters["lines"] = static_cast<double>(recording.lines().size());
+}
+
+void FloorPolyline39Quadratics(benchmark::State& benchState)
+{
+    // Every line of RedrawList39QuadraticsQ3 (grid, axes and the 39 curves), recorded once and handed to a
+    // painter as polylines of one colour each.
+    RecordingCanvas recording(kCanvasTwips, kCanvasTwips);
+    GraphState state;
+    GraphColors colours {};
+    const FamilyColors stored;
+    RedrawFunctionList(recording, state, colours, stored, quadraticList(), kListQ3);
+    const TwipsScale scale(kDpi);
+    std::vector<std::pair<QPen, QPolygonF>> polylines;
+    std::vector<Colour> seen;
+    std::size_t lines = 0;
+    for (const RecordedLine& line : recording.lines()) {
+        if (std::find(seen.begin(), seen.end(), line.colour) != seen.end())
+            continue;
+        seen.push_back(line.colour);
+        const QPen pen = canvasPen(QColor(redOf(line.colour), greenOf(line.colour), blueOf(line.colour)));
+        for (QPolygonF& points : pixelPolylines(recording, line.colour, lines))
+            polylines.emplace_back(pen, std::move(points));
+    }
+
+    const int side = qRound(scale.toPixels(kCanvasTwips));
+    QImage image(side, side, QImage::Format_RGB32);
+    for (auto _ : benchState) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (const auto& [pen, points] : polylines) {
+            painter.setPen(pen);
+            painter.drawPolyline(points);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    benchState.counters["lines"] = static_cast<double>(lines);
 }
 
 void DrawHyperbolaAsymptotes(benchmark::State& state) { drawPlot(state, hyperbolaWithAsymptotes()); }
@@ -221,6 +312,8 @@ BENCHMARK(FloorPolylineQ3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawHyperbolaAsymptotes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawQuadraticFastQ3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SliderDragQuadraticQ3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawList39QuadraticsQ3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorPolyline39Quadratics)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

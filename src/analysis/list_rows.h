@@ -40,6 +40,12 @@ enum class RowTextsRefusal {
     MaximumAtPole,
     /// A value on the domain is too large to be shown (the properties analysis refuses the same domain).
     ValueTooLarge,
+    /// Another end the family cannot take, as the windows' domain check refuses it: 0 for a negative
+    /// power, below 0 for the root, 0 or below for the logarithm.
+    EndRefused,
+    /// Parameters the family's own rule refuses (the quadratic's a = 0, a base of 1, ...); the dialogs
+    /// refuse them with their own messages before they ask for the texts.
+    ParametersRefused,
 };
 
 struct RowTextsResult {
@@ -51,11 +57,13 @@ struct RowTextsResult {
     std::optional<Message> message;
 };
 
-/// The Df and Hf texts of a row as the dialogs write them. On the natural domain the family's fixed texts
-/// ("IR", "(0 ; oo)", "<0 ; oo)", "IR \ {p}", the parabola's "<v ; oo)"); on a restricted domain Df is
-/// "<min ; max>" as typed and Hf the function's true range on that interval as the restricted-domain
-/// analysis computes it, in the row notation "<lo ; hi>", "(lo ; hi>", "{v}" or across a pole
-/// "(-oo ; p> + <q ; oo)". A range the analysis cannot state leaves Hf empty.
+/// The Df and Hf texts of a row as the dialogs write them, both true statements about the function. On
+/// the natural domain its domain and range as the properties state them ("IR", "(0 ; oo)", "<0 ; oo)",
+/// "IR \ {p}", "{b}"), the parabola's "<v ; oo)" or "(-oo ; v>" with v to three decimals. On a restricted
+/// domain Df is "<min ; max>" with the ends as typed (followed by " \ {p}" when the pole p lies inside) and
+/// Hf the function's true range there, as the restricted-domain analysis of the properties states it:
+/// "<lo ; hi>", "<lo ; oo)", "{v}" or across a pole "(-oo ; p> + <q ; oo)". A range the analysis cannot
+/// state leaves Hf empty.
 RowTextsResult listRowTexts(const RowTextsRequest& request);
 
 } // namespace plotvik

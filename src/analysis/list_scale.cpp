@@ -33,9 +33,12 @@ namespace {
         std::string* current = &low;
         for (std::size_t i = 1; i < text.size(); ++i) {
             const char c = text[i];
+            // The first interval ends there; what follows (" \\ {p}", the pole it leaves out) is no end.
+            if (c == '>')
+                break;
             if (c == ';')
                 current = &high;
-            else if (c != ' ' && c != '>')
+            else if (c != ' ')
                 current->push_back(c);
         }
     }

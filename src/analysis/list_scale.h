@@ -18,9 +18,9 @@ struct IntervalParts {
 };
 
 /// Splits "<lo ; hi>" Df and Hf texts into their ends: the first character is dropped, a ";" moves on
-/// to the upper end, blanks and ">" are dropped, everything else is kept (so "oo)" stays a piece that is
-/// no number). The range is split only when it begins with "<"; a single value "{v}" gives v as both of
-/// its ends.
+/// to the upper end, blanks are dropped, a ">" ends the interval (" \ {p}" after it is no end), everything
+/// else is kept (so "oo)" stays a piece that is no number). The range is split only when it begins with "<"; a single
+/// value "{v}" gives v as both of its ends.
 IntervalParts SplitIntervalTexts(std::string_view domainText, std::string_view rangeText);
 
 /// What asked for the list's scale.

@@ -12,6 +12,9 @@ namespace {
     constexpr std::string_view kOpen = "<";
     constexpr std::string_view kSeparator = " ; ";
     constexpr std::string_view kClose = ">";
+    /// A value left out of the interval (the pole inside it): " \\ {p}".
+    constexpr std::string_view kHoleOpen = " \\ {";
+    constexpr std::string_view kHoleClose = "}";
 
     /// One end as a domain box lets it be typed: an optional minus, digits with at most one decimal comma
     /// or full stop, at least one digit.
@@ -47,6 +50,16 @@ std::string rowDomainText(std::string_view minText, std::string_view maxText)
 
 std::optional<RowDomainBounds> parseRowDomainText(std::string_view text)
 {
+    std::optional<double> hole;
+    if (const std::size_t holeAt = text.find(kHoleOpen); holeAt != std::string_view::npos) {
+        const std::string_view holeText = text.substr(holeAt + kHoleOpen.size());
+        if (!holeText.ends_with(kHoleClose))
+            return std::nullopt;
+        hole = strictNumber(holeText.substr(0, holeText.size() - kHoleClose.size()));
+        if (!hole)
+            return std::nullopt;
+        text = text.substr(0, holeAt);
+    }
     if (!text.starts_with(kOpen) || !text.ends_with(kClose))
         return std::nullopt;
     const std::string_view inner = text.substr(kOpen.size(), text.size() - kOpen.size() - kClose.size());
@@ -58,6 +71,8 @@ std::optional<RowDomainBounds> parseRowDomainText(std::string_view text)
     const std::optional<double> min = strictNumber(minText);
     const std::optional<double> max = strictNumber(maxText);
     if (!min || !max || !(*min < *max))
+        return std::nullopt;
+    if (hole && !(*min < *hole && *hole < *max))
         return std::nullopt;
     const float maxSingle = static_cast<float>(*max);
     if (!std::isfinite(maxSingle) || !std::isfinite(static_cast<float>(*min)))

@@ -22,8 +22,9 @@ std::string rowDomainText(std::string_view minText, std::string_view maxText);
 
 /// Reads a row's Df text strictly: exactly "<min ; max>" as `rowDomainText` writes it, each end one number
 /// in the typed notation (an optional minus, digits, at most one decimal comma or full stop), the lower end
-/// below the upper. Anything else, the natural-domain texts ("IR", "(0 ; oo)", "IR \ {2}", ...) included,
-/// is nullopt: the row is drawn on the level's default domain, never on half-read bounds.
+/// below the upper, optionally followed by " \ {p}" with a number p between them (the pole inside). Anything else, the
+/// natural-domain texts ("IR", "(0 ; oo)", "IR \ {2}", ...) included, is nullopt: the row is drawn on the level's
+/// default domain, never on half-read bounds.
 std::optional<RowDomainBounds> parseRowDomainText(std::string_view text);
 
 /// The domain a list row is drawn on: its own when its Df text reads as one, otherwise the family's default

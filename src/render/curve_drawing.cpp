@@ -72,6 +72,38 @@ namespace {
         std::size_t m_count = 0;
     };
 
+    /// Draws the samples begin..end - 1 of the grid, over which the curve runs one way. Where the tracer may
+    /// pass over unseen lines, a sample beyond one side of the canvas is followed at once by the last
+    /// sample beyond that side: the curve runs one way, so the samples between lie beyond it too, and the
+    /// one line drawn instead is as unseen as theirs. A binary search finds that sample.
+    void drawRun(CurveTracer& pen, const SampleGrid& grid, std::size_t begin, std::size_t end)
+    {
+        const bool skips = pen.skipsUnseenRuns();
+        std::size_t i = begin;
+        while (i < end) {
+            pen.lineTo(grid[i]);
+            ++i;
+            if (!skips || i >= end)
+                continue;
+            const int sides = pen.sidesBeyondLast();
+            // One side: the samples beyond one side form an unbroken run from here on.
+            const int side = sides & -sides;
+            if (side == 0 || (pen.sidesBeyondAt(grid[i]) & side) == 0)
+                continue;
+            std::size_t beyond = i;
+            std::size_t after = end;
+            while (after - beyond > 1) {
+                const std::size_t middle = beyond + (after - beyond) / 2;
+                if ((pen.sidesBeyondAt(grid[middle]) & side) != 0)
+                    beyond = middle;
+                else
+                    after = middle;
+            }
+            pen.lineTo(grid[beyond]);
+            i = beyond + 1;
+        }
+    }
+
     /// Draws the curve over [xMin, xMax] through the samples of the grid of `step` and the closing sample
     /// at xMax, so the curve ends exactly on the upper end whatever the step. A breakpoint in the interval
     /// (an end included) is always sampled: where the function is defined there the curve runs through it
@@ -81,14 +113,15 @@ namespace {
     {
         if (!(xMin <= breakpoint && breakpoint <= xMax)) {
             const SampleGrid grid(xMin, xMax, step);
-            for (std::size_t i = 0; i < grid.size(); ++i)
-                pen.lineTo(grid[i]);
+            drawRun(pen, grid, 0, grid.size());
             pen.lineTo(xMax);
             return;
         }
         const SampleGrid left(xMin, breakpoint, step);
-        for (std::size_t i = 0; i < left.size() && left[i] < breakpoint; ++i)
-            pen.lineTo(left[i]);
+        std::size_t beforeBreakpoint = left.size();
+        if (beforeBreakpoint > 0 && !(left[beforeBreakpoint - 1] < breakpoint))
+            --beforeBreakpoint;
+        drawRun(pen, left, 0, beforeBreakpoint);
         bool fromPole = !pen.isDefinedAt(breakpoint);
         if (fromPole)
             pen.runIntoPole(breakpoint);
@@ -102,8 +135,10 @@ namespace {
             fromPole = false;
         };
         const SampleGrid right(breakpoint, xMax, step);
-        for (std::size_t i = 1; i < right.size(); ++i)
-            next(right[i]);
+        if (right.size() > 1) {
+            next(right[1]);
+            drawRun(pen, right, 2, right.size());
+        }
         next(xMax);
     }
 
@@ -162,7 +197,7 @@ void drawCurve(Canvas& canvas, GraphState& state, const CurveDrawing& curve)
         return;
     const FunctionFamily family = curve.family;
     const CurvePlacement placement { curve.unitTwips, curve.origin,
-        curve.fast ? kChordTolerance * kFastToleranceFactor : kChordTolerance };
+        curve.fast ? kChordTolerance * kFastToleranceFactor : kChordTolerance, curve.mergeUnseenLines };
     CurveTracer pen(canvas, state, family, curve.params, placement, curve.colour);
     if (family == FunctionFamily::LinearFractional && curve.asymptotes && curve.params.c != 0) {
         const double x0 = fractionalPoleX(curve.params);
@@ -178,6 +213,7 @@ void drawCurve(Canvas& canvas, GraphState& state, const CurveDrawing& curve)
     } else {
         drawInterval(pen, xMin, xMax, curve.step, breakpointOf(family, curve.params));
     }
+    pen.finish();
 }
 
 void drawFamilyCoordinateSystem(Canvas& canvas, GraphState& state, FunctionFamily family, int level, int labelStep,

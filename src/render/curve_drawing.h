@@ -29,6 +29,8 @@ struct CurveDrawing {
     /// interval; the dashes between are drawn in `background`.
     bool asymptotes = false;
     Colour background = 0;
+    /// Runs of lines wholly beyond one side of the canvas are drawn as one line each (the same picture).
+    bool mergeUnseenLines = false;
 };
 
 /// Samples the curve and draws it as polylines, split where it bends, running into and out of poles; see

@@ -95,12 +95,21 @@ CurveTracer::CurveTracer(Canvas& canvas, GraphState& state, FunctionFamily famil
     , m_placement(placement)
     , m_colour(colour)
     , m_view { 0, 0, canvas.width(), canvas.height() }
+    // These families have a value at every x, so no break can hide between two samples.
+    , m_definedBetweenSamples(family == FunctionFamily::Linear || family == FunctionFamily::Quadratic
+          || (family == FunctionFamily::Exponential && params.a > 0))
 {
     const double margin = kMarginSides * std::max(canvas.width(), canvas.height());
     m_box = { -margin, -margin, canvas.width() + margin, canvas.height() + margin };
 }
 
 bool CurveTracer::isDefinedAt(double x) const { return std::isfinite(evaluate(m_family, m_params, x)); }
+
+int CurveTracer::sidesBeyondAt(double x) const
+{
+    const Sample sample = sampleAt(x);
+    return sample.defined ? m_view.sidesBeyond(sample.point) : 0;
+}
 
 CurveTracer::Sample CurveTracer::sampleAt(double x) const
 {
@@ -131,11 +140,12 @@ void CurveTracer::lineTo(double x)
         m_penDown = false;
         return;
     }
-    const double a = m_last.point.x;
-    const double b = sample.point.x;
     // Wholly beside the canvas the curve stays beside it between the samples too: no need to look closer.
-    const bool beside = (a < m_view.left && b < m_view.left) || (a > m_view.right && b > m_view.right);
-    if (m_penDown && !beside && !isShort(m_last.point, sample.point))
+    // Wholly above or below it, where the function is defined between the samples, it runs one way
+    // between them and so stays there as well.
+    const bool unseen = m_view.besideBoth(m_last.point, sample.point)
+        || (m_definedBetweenSamples && m_view.aboveOrBelowBoth(m_last.point, sample.point));
+    if (m_penDown && !unseen && !isShort(m_last.point, sample.point))
         refine(m_last, sample, 0);
     else
         penTo(sample.point);
@@ -222,12 +232,45 @@ void CurveTracer::startFromPole(double pole, double x)
     lineTo(x);
 }
 
+CurveTracer::~CurveTracer() { finish(); }
+
+void CurveTracer::emitLine(const PointT& from, const PointT& to)
+{
+    if (m_placement.mergeUnseen) {
+        const int sides = m_view.sidesBeyond(from) & m_view.sidesBeyond(to);
+        // Points beyond one side of the canvas stay beyond it on every line between them, so a run of
+        // such lines is one unseen line from its first point to its last.
+        if (m_held && from == m_heldTo && (sides & m_heldSides) != 0) {
+            m_heldTo = to;
+            m_heldSides &= sides;
+            return;
+        }
+        finish();
+        if (sides != 0) {
+            m_held = true;
+            m_heldFrom = from;
+            m_heldTo = to;
+            m_heldSides = sides;
+            return;
+        }
+    }
+    m_canvas.line(from, to, m_colour);
+}
+
+void CurveTracer::finish()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    m_canvas.line(m_heldFrom, m_heldTo, m_colour);
+}
+
 void CurveTracer::penTo(const PointT& p)
 {
     const bool pulledIn = p.x < m_box.left || p.x > m_box.right || p.y < m_box.top || p.y > m_box.bottom;
     if (!pulledIn && !m_penPulledIn) {
         if (m_penDown)
-            m_canvas.line(m_penShown, p, m_colour);
+            emitLine(m_penShown, p);
         m_penShown = p;
     } else {
         penBeyondBox(p);
@@ -242,19 +285,26 @@ void CurveTracer::penTo(const PointT& p)
 void CurveTracer::penBeyondBox(const PointT& p)
 {
     const PointT shown = m_box.clamp(p);
+    // Both ends beyond one side of the canvas, and so their pulled-in places: the line is not seen and
+    // is drawn between the pulled-in ends, as the general case below would draw it.
+    if (m_penDown && m_view.beyondOneSide(m_pen, p)) {
+        emitLine(m_penShown, shown);
+        m_penShown = shown;
+        return;
+    }
     if (m_penDown) {
         double t0 = 0;
         double t1 = 1;
         // A line pulled in at an end keeps the pulled-in ends unless it, or the line it stands for, is
         // seen: then it is cut where it meets the box, and its ends are joined to the cuts along the edge.
         if (!m_view.meets(m_pen, p) && !m_view.meets(m_penShown, shown)) {
-            m_canvas.line(m_penShown, shown, m_colour);
+            emitLine(m_penShown, shown);
         } else if (m_box.clip(m_pen, p, t0, t1)) {
             const PointT enter = t0 == 0 ? m_penShown : m_box.clamp(along(m_pen, p, t0));
             const PointT leave = t1 == 1 ? shown : m_box.clamp(along(m_pen, p, t1));
             if (!(enter == m_penShown))
                 edgeLine(m_penShown, enter);
-            m_canvas.line(enter, leave, m_colour);
+            emitLine(enter, leave);
             if (!(leave == shown))
                 edgeLine(leave, shown);
         } else {
@@ -270,10 +320,10 @@ void CurveTracer::edgeLine(PointT from, const PointT& to)
     // they lie on two sides, so the line never cuts across what the canvas shows.
     if (from.x != to.x && from.y != to.y) {
         const PointT corner = m_box.onSide(from) ? PointT { from.x, to.y } : PointT { to.x, from.y };
-        m_canvas.line(from, corner, m_colour);
+        emitLine(from, corner);
         from = corner;
     }
-    m_canvas.line(from, to, m_colour);
+    emitLine(from, to);
 }
 
 } // namespace plotvik

@@ -11,9 +11,6 @@ namespace plotvik {
 
 namespace {
 
-    /// The list, the single row and the preview show 4 units across at level 1 on the fine scale, whatever
-    /// the window passes to its own plot.
-    constexpr int kListUnitsAcross = 4;
     /// Outside the window's own plot the linear family is sampled as the other whole-number families are.
     constexpr double kCoarseLinearStep = 0.1;
     /// The preview's two axes are black whatever the colour set says.
@@ -185,7 +182,7 @@ TargetPlotResult plotOnTarget(PlotTarget target, Canvas& canvas, GraphState& sta
     drawCurve(canvas, state,
         CurveDrawing { request.family, params, request.xMin, request.xMax, scale.step,
             settings.honoursFast && request.fast, state.unitTwips, std::nearbyint(height / 2), colour,
-            settings.asymptotesWhenAsked && request.showAsymptotes, current[BackgroundColour] });
+            settings.asymptotesWhenAsked && request.showAsymptotes, current[BackgroundColour], true });
     canvas.flush();
     result.drawn = true;
     return result;

@@ -5,6 +5,7 @@
 #include "model/family.h"
 #include "render/canvas.h"
 #include "render/graph_state.h"
+#include "render/plot.h"
 
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ enum class PlotBackdrop {
     CoordinateSystem,
 };
 
+/// The list, the single row and the preview show this many units across at level 1 on the fine scale,
+/// whatever the window passes to its own plot.
+inline constexpr int kListUnitsAcross = 4;
+
 /// How one target differs from the window's plot.
 struct PlotTargetSettings {
     PlotBackdrop backdrop = PlotBackdrop::None;
@@ -65,29 +70,12 @@ struct PlotTargetSettings {
 /// The settings of a target.
 const PlotTargetSettings& plotTargetSettings(PlotTarget target);
 
-/// One function to draw on a target.
-struct TargetPlotRequest {
-    FunctionFamily family = FunctionFamily::Linear;
-    /// Scale level 1..4 (the list's 1..3).
-    int level = 1;
-    /// The interval of x, in function units.
-    float xMin = -10;
-    float xMax = 10;
-    /// b and c whole numbers; d only for the linear-fractional family.
-    FunctionParams params;
-    bool fast = false;
-    /// The function is drawn (and, in the full-screen view, analysed) on its own domain.
-    bool ownDomain = false;
+/// One function to draw on a target: what the window's plot takes (the level 1..4, the list's 1..3; b and c
+/// whole numbers, d only for the linear-fractional family; `quality` used by the targets that apply it,
+/// `unitsAcross` by the full-screen view, `domain` by its analysis) and the curve's colour.
+struct TargetPlotRequest : PlotRequest {
     /// The curve colour of the list targets and the preview (the row's colour).
     Colour colour = 0;
-    /// Graph quality 1..3, used by the targets that apply it.
-    int quality = 1;
-    /// The linear-fractional window's "moved axes" box.
-    bool showAsymptotes = false;
-    /// Units of x across the canvas at level 1 for the fine-scale families in the full-screen view.
-    int unitsAcross = 20;
-    /// The domain state handed to the full-screen view's analysis.
-    DomainState domain;
 };
 
 /// Which dialog a preview is drawn for.

@@ -2,7 +2,6 @@
 
 #include "model/row_domain_text.h"
 #include "render/curve_drawing.h"
-#include "render/list_plot.h"
 #include "render/list_redraw_texts.h"
 #include "render/scale.h"
 
@@ -13,8 +12,7 @@ namespace {
     /// The list labels every grid line at level 1 and every other one above, where the labels grow longer.
     int listLabelStep(int level) { return level <= 1 ? 1 : 2; }
 
-    /// The list's canvas shows 20 units across on the whole-number scale, 4 on the fine one.
-    constexpr int kListUnitsAcross = 4;
+    /// The whole-number coordinate system is passed its 20 units across (which it does not use).
     constexpr int kWholeUnitsAcross = 20;
 
 } // namespace
@@ -43,17 +41,7 @@ void FunctionListRedraw::drawNextRow()
     const FunctionListRow& row = m_rows[m_next];
     ++m_next;
     if (row.shown) {
-        const RowPlotDomain domain = rowPlotDomain(m_request.family, m_request.level, row.domainText);
-        TargetPlotRequest plot;
-        plot.family = m_request.family;
-        plot.level = m_request.level;
-        plot.xMin = domain.xMin;
-        plot.xMax = domain.xMax;
-        plot.params = row.params;
-        plot.ownDomain = domain.own;
-        plot.colour = row.colour;
-        plot.quality = m_request.quality;
-        plot.domain = domain.domain;
+        const TargetPlotRequest plot = listRowRequest(m_request.family, m_request.level, m_request.quality, row);
         PlotListFunction(m_canvas, m_state, plot);
         ++m_drawn;
     } else if (finished()) {
@@ -76,6 +64,22 @@ ListRedrawProgress FunctionListRedraw::progress() const
 std::string_view FunctionListRedraw::status() const
 {
     return finished() ? list_redraw_texts::kDone : list_redraw_texts::kDrawing;
+}
+
+TargetPlotRequest listRowRequest(FunctionFamily family, int level, int quality, const FunctionListRow& row)
+{
+    const RowPlotDomain domain = rowPlotDomain(family, level, row.domainText);
+    TargetPlotRequest plot;
+    plot.family = family;
+    plot.level = level;
+    plot.xMin = domain.xMin;
+    plot.xMax = domain.xMax;
+    plot.params = row.params;
+    plot.ownDomain = domain.own;
+    plot.colour = row.colour;
+    plot.quality = quality;
+    plot.domain = domain.domain;
+    return plot;
 }
 
 std::size_t RedrawFunctionList(Canvas& canvas, GraphState& state, GraphColors& current, const FamilyColors& stored,

@@ -4,6 +4,7 @@
 #include "model/function_list.h"
 #include "render/canvas.h"
 #include "render/graph_state.h"
+#include "render/list_plot.h"
 
 #include <cstddef>
 #include <string_view>
@@ -65,6 +66,11 @@ private:
     std::size_t m_next = 0;
     std::size_t m_drawn = 0;
 };
+
+/// The plot of one list row: the row's parameters and colour on its own domain (its Df text read strictly)
+/// or, without one, on the family's default domain of the level. For the redraw, the blink, an inserted
+/// row and the dialogs' new row alike.
+TargetPlotRequest listRowRequest(FunctionFamily family, int level, int quality, const FunctionListRow& row);
 
 /// Runs the whole redraw at once (the full-screen view, the command-line renderer); returns the rows drawn.
 std::size_t RedrawFunctionList(Canvas& canvas, GraphState& state, GraphColors& current, const FamilyColors& stored,

@@ -3,6 +3,8 @@
 #include "model/family_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace plotvik {
 
@@ -32,32 +34,32 @@ ScaleSetting windowScale(FunctionFamily family, int level, double height, int un
     }
 }
 
-double windowQualityDivisor(FunctionFamily family, int quality)
-{
-    const bool wholeNumberScale = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
-    switch (quality) {
-    case 2:
-        return wholeNumberScale ? 3 : 2;
-    case 3:
-        return wholeNumberScale ? 6 : 4;
-    default:
-        return 1;
-    }
-}
+namespace {
 
-double listQualityDivisor(FunctionFamily family, int quality)
-{
+    /// The step's divisors at graph qualities 1, 2 and 3, for the whole-number families (linear and
+    /// quadratic) and for the others.
+    struct QualityDivisors {
+        std::array<double, 3> wholeNumber;
+        std::array<double, 3> other;
+    };
+
+    constexpr QualityDivisors kWindowDivisors { { 1, 3, 6 }, { 1, 2, 4 } };
     // The list refines the whole-number families far more than the window does: its rows are drawn once
     // per redraw, not on every slider step.
-    const bool wholeNumberScale = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
-    switch (quality) {
-    case 2:
-        return wholeNumberScale ? 20 : 2;
-    case 3:
-        return wholeNumberScale ? 40 : 4;
-    default:
-        return 1;
+    constexpr QualityDivisors kListDivisors { { 1, 20, 40 }, { 1, 2, 4 } };
+
+    double divisorOf(const QualityDivisors& divisors, FunctionFamily family, int quality)
+    {
+        if (quality < 1 || quality > 3)
+            return 1;
+        const bool wholeNumberScale = family == FunctionFamily::Linear || family == FunctionFamily::Quadratic;
+        return (wholeNumberScale ? divisors.wholeNumber : divisors.other)[static_cast<std::size_t>(quality - 1)];
     }
-}
+
+} // namespace
+
+double windowQualityDivisor(FunctionFamily family, int quality) { return divisorOf(kWindowDivisors, family, quality); }
+
+double listQualityDivisor(FunctionFamily family, int quality) { return divisorOf(kListDivisors, family, quality); }
 
 } // namespace plotvik
