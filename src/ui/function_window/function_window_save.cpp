@@ -98,18 +98,12 @@ void FunctionWindow::showFunctionFullScreen()
         m_messages.show(nothing, this);
         return;
     }
-    // The graph on show, as the window last drew it after all its checks.
+    // The graph on show, as the window last drew it after all its checks. A slider's coarse step is not
+    // wanted on the large canvas.
     const PlotRequest& shown = *m_shownPlot;
     TargetPlotRequest request;
-    request.family = m_family;
-    request.level = shown.level;
-    request.xMin = shown.xMin;
-    request.xMax = shown.xMax;
-    request.params = params;
-    request.ownDomain = shown.ownDomain;
-    request.showAsymptotes = shown.showAsymptotes;
-    request.unitsAcross = shown.unitsAcross;
-    request.domain = shown.domain;
+    static_cast<PlotRequest&>(request) = shown;
+    request.fast = false;
 
     FullScreenView view(window()->screen(), window());
     GraphState graph = m_state.graph;
