@@ -1,3 +1,4 @@
+#include "output/gif_encoder.h"
 #include "output/picture_writer.h"
 #include "render/canvas.h"
 #include "support/test_main.h"
@@ -14,6 +15,7 @@
 #include <gif_lib.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 
 using namespace plotvik;
@@ -164,6 +166,35 @@ private slots:
                 QCOMPARE(paper, QColor(Qt::white));
             }
         }
+    }
+
+    void gifKeepsTheFrequentColoursOfAManyColouredPicture()
+    {
+        // A red field with a white band, and 400 single pixels of distinct greys: more colours than GIF
+        // holds. The frequent colours stay exact; a rare one takes the nearest colour kept.
+        QImage image(400, 40, QImage::Format_RGB32);
+        image.fill(QColor(Qt::red));
+        for (int x = 0; x < 400; ++x) {
+            image.setPixelColor(x, 20, Qt::white);
+            image.setPixelColor(x, 30, QColor::fromRgb(qRgb(x % 256, x % 256, (x * 7) % 256)));
+        }
+        const GifEncoding gif = encodeGif(image);
+        QVERIFY2(gif.failure.isEmpty(), qPrintable(gif.failure));
+        QVERIFY(gif.bytes.startsWith("GIF8"));
+        const QImage decoded = QImage::fromData(gif.bytes, "GIF").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(decoded.size(), image.size());
+        QCOMPARE(decoded.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(decoded.pixelColor(399, 20), QColor(Qt::white));
+        int far = 0;
+        for (int x = 0; x < 400; ++x) {
+            const QColor want = image.pixelColor(x, 30);
+            const QColor got = decoded.pixelColor(x, 30);
+            const int distance = std::abs(want.red() - got.red()) + std::abs(want.green() - got.green())
+                + std::abs(want.blue() - got.blue());
+            far += distance > 60 ? 1 : 0;
+        }
+        // 255 colours are kept; the few left over lie close to one of them.
+        QVERIFY2(far == 0, qPrintable(QString::number(far)));
     }
 
     void unwritableTargetLeavesNothing_data()
