@@ -7,7 +7,6 @@
 #include "commands/sweep.h"
 #include "commands/sweep_update_command.h"
 #include "model/family.h"
-#include "model/function_list.h"
 #include "model/message.h"
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
@@ -94,8 +93,6 @@ public:
     void showFullScreenView();
     /// The save dialog and the presentation of the full-screen view; tests put their own in.
     void setOutputHooks(WindowOutputHooks hooks);
-    /// The function list of multi-function mode.
-    const FunctionList& functionList() const;
 
     /// Gives the window its access to the settings store and reads the one setting it keeps itself
     /// (the linear-fractional window's "ShowMovedSymLB"). Without it the design state stands.

@@ -25,8 +25,6 @@ using output_texts::outputText;
 
 void FunctionWindow::setOutputHooks(WindowOutputHooks hooks) { m_outputHooks = std::move(hooks); }
 
-const FunctionList& FunctionWindow::functionList() const { return m_listPanel->model()->list(); }
-
 std::function<void(Canvas&)> FunctionWindow::shownDrawing() const
 {
     // The drawing state and the colours are those of the window on show; the copy keeps the picture from
@@ -34,7 +32,7 @@ std::function<void(Canvas&)> FunctionWindow::shownDrawing() const
     if (inMultiFunctionMode()) {
         const ListRedrawRequest request { m_family, m_state.graph.listScaleLevel,
             std::max(1, m_state.switches.graphQuality) };
-        return [this, list = functionList(), request](Canvas& canvas) {
+        return [this, list = m_listPanel->model()->list(), request](Canvas& canvas) {
             GraphState graph = m_state.graph;
             GraphColors colours = m_state.colours;
             RedrawFunctionList(canvas, graph, colours, m_state.familyColours, list, request);
@@ -69,10 +67,10 @@ void FunctionWindow::showFullScreenView()
 
 void FunctionWindow::showListFullScreen()
 {
-    if (functionList().empty())
-        return;
     // The list as it stands now, at the level it is shown at; closing redraws the window's list with it.
-    const FunctionList list = functionList();
+    const FunctionList list = m_listPanel->model()->list();
+    if (list.empty())
+        return;
     const ListRedrawRequest request { m_family, m_state.graph.listScaleLevel,
         std::max(1, m_state.switches.graphQuality) };
     {
