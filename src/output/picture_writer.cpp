@@ -1,5 +1,7 @@
 #include "output/picture_writer.h"
 
+#include "output/gif_encoder.h"
+
 #include "ui/widgets/graph_canvas.h"
 #include "ui/widgets/painter_canvas.h"
 
@@ -14,6 +16,9 @@
 namespace plotvik {
 
 namespace {
+
+    /// JPEG blurs sharp one-pixel lines; a high quality keeps the curve and the labels crisp.
+    constexpr int kJpegQuality = 95;
 
     PictureWriteResult failed(const QSaveFile& file) { return PictureWriteResult { file.errorString() }; }
 
@@ -61,10 +66,28 @@ PictureWriteResult PictureWriter::write(
         canvas.setForcedDpi(m_dpi);
         canvas.setFixedTwipsSize(m_width, m_height);
         draw(canvas);
-        if (!canvas.composedImage().save(&buffer, format == PictureFormat::Png ? "PNG" : "BMP"))
-            return PictureWriteResult { QStringLiteral("the picture could not be encoded") };
+        const PictureWriteResult encoded = encodeRaster(canvas.composedImage(), format, buffer);
+        if (!encoded.written())
+            return encoded;
     }
     return writeWhole(path, bytes);
+}
+
+PictureWriteResult PictureWriter::encodeRaster(const QImage& image, PictureFormat format, QIODevice& device)
+{
+    if (format == PictureFormat::Gif) {
+        const GifEncoding gif = encodeGif(image);
+        if (!gif.failure.isEmpty())
+            return PictureWriteResult { gif.failure };
+        device.write(gif.bytes);
+        return {};
+    }
+    const char* name = format == PictureFormat::Png ? "PNG" : format == PictureFormat::Jpeg ? "JPEG" : "BMP";
+    // JPEG has no alpha channel; the opaque copy keeps Qt from blending the picture against black.
+    const QImage opaque = format == PictureFormat::Jpeg ? image.convertToFormat(QImage::Format_RGB32) : image;
+    if (!opaque.save(&device, name, format == PictureFormat::Jpeg ? kJpegQuality : -1))
+        return PictureWriteResult { QStringLiteral("the picture could not be encoded") };
+    return {};
 }
 
 void PictureWriter::paintSvg(QIODevice& device, const std::function<void(Canvas&)>& draw) const

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QImage;
 class QIODevice;
 
 namespace plotvik {
@@ -11,7 +12,7 @@ namespace plotvik {
 class Canvas;
 
 /// The picture files the program writes.
-enum class PictureFormat { Png, Bmp, Svg };
+enum class PictureFormat { Png, Bmp, Svg, Jpeg, Gif };
 
 /// What became of a picture file.
 struct PictureWriteResult {
@@ -24,11 +25,11 @@ struct PictureWriteResult {
 
 /// Writes a drawing as a picture file, for the command-line renderer and the "save picture" command.
 ///
-/// PNG and BMP are the image of the program's own canvas (`GraphCanvas`), with the tick labels painted over
-/// the lines as on the screen; SVG paints the same drawing as vector paths (`PainterCanvas`). A file is
-/// written whole or not at all: the picture goes to a temporary file beside the target, which takes the
-/// target's name only once every byte of it was written. A full disk or a folder that cannot be written to
-/// leaves the target as it was and reports why.
+/// PNG, BMP, JPEG and GIF are the image of the program's own canvas (`GraphCanvas`), with the tick labels
+/// painted over the lines as on the screen (GIF through giflib, the others through Qt's writers); SVG paints the same
+/// drawing as vector paths (`PainterCanvas`). A file is written whole or not at all: the picture goes to a temporary
+/// file beside the target, which takes the target's name only once every byte of it was written. A full disk or a
+/// folder that cannot be written to leaves the target as it was and reports why.
 class PictureWriter {
 public:
     /// Pictures `widthTwips` x `heightTwips`, converted at `dpi` pixels per inch (pixels = twips * dpi / 1440).
@@ -38,6 +39,8 @@ public:
     PictureWriteResult write(const QString& path, PictureFormat format, const std::function<void(Canvas&)>& draw) const;
 
 private:
+    /// Encodes a raster picture into `device`.
+    static PictureWriteResult encodeRaster(const QImage& image, PictureFormat format, QIODevice& device);
     /// Paints the drawing as an SVG document into `device`.
     void paintSvg(QIODevice& device, const std::function<void(Canvas&)>& draw) const;
 

@@ -411,19 +411,18 @@ private slots:
         Started started(settings);
         QToolButton* save = started.button("imgSave");
         QVERIFY(!save->isEnabled());
-        // The button is the active window's "&Uložit". That item waits for picture saving, and so does the button.
+        // The button is the active window's "&Uložit".
         QAction* firstItem = started.window.OpenFunctionWindow(3)->findChild<QAction*>(QStringLiteral("mnuFileSave"));
         QVERIFY(firstItem);
-        QVERIFY(!firstItem->isEnabled());
-        QVERIFY(!save->isEnabled());
-        // With saving in place the button follows the item.
-        firstItem->setEnabled(true);
+        QVERIFY(firstItem->isEnabled());
         QVERIFY(save->isEnabled());
         // With a window active the click reaches its save command, which asks nothing without a graph.
         QTest::mouseClick(save, Qt::LeftButton);
         QVERIFY(started.messages.messages.empty());
 
         QAction* secondItem = started.window.OpenFunctionWindow(4)->findChild<QAction*>(QStringLiteral("mnuFileSave"));
+        QVERIFY(save->isEnabled());
+        secondItem->setEnabled(false);
         QVERIFY(!save->isEnabled());
         secondItem->setEnabled(true);
         QVERIFY(save->isEnabled());
@@ -1042,11 +1041,11 @@ private slots:
         QTest::newRow("new") << QStringLiteral("mnuFileNew") << true;
         QTest::newRow("close all") << QStringLiteral("mnuFileCloseAll") << true;
         QTest::newRow("close") << QStringLiteral("mnuFileClose") << true;
-        QTest::newRow("save, waits for saving") << QStringLiteral("mnuFileSave") << false;
+        QTest::newRow("save") << QStringLiteral("mnuFileSave") << true;
         QTest::newRow("exit") << QStringLiteral("mnuFileExit") << true;
         QTest::newRow("toolbar") << QStringLiteral("mnuViewToolbar") << true;
         QTest::newRow("status bar") << QStringLiteral("mnuViewStatusBar") << true;
-        QTest::newRow("full screen") << QStringLiteral("mnuFullScreen") << false;
+        QTest::newRow("full screen") << QStringLiteral("mnuFullScreen") << true;
         QTest::newRow("options") << QStringLiteral("mnuViewOptions") << true;
         QTest::newRow("contents") << QStringLiteral("mnuHelpContents") << true;
         QTest::newRow("topics") << QStringLiteral("mnuHelpTopics") << true;

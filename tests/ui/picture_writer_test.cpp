@@ -1,3 +1,4 @@
+#include "output/gif_encoder.h"
 #include "output/picture_writer.h"
 #include "render/canvas.h"
 #include "support/test_main.h"
@@ -6,11 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <gif_lib.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <sys/resource.h>
 
 using namespace plotvik;
@@ -35,6 +40,33 @@ void redDiagonal(Canvas& canvas)
 }
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+/// A GIF file as giflib's own reader decodes it: the size and the colour of one pixel; an invalid colour
+/// when the file is no GIF it can read.
+struct DecodedGif {
+    QSize size;
+    QColor pixel;
+};
+
+DecodedGif decodeGif(const QString& path, QPoint at)
+{
+    int error = 0;
+    GifFileType* file = DGifOpenFileName(QFile::encodeName(path).constData(), &error);
+    if (!file)
+        return {};
+    DecodedGif decoded;
+    if (DGifSlurp(file) == GIF_OK && file->ImageCount == 1) {
+        const SavedImage& image = file->SavedImages[0];
+        const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : file->SColorMap;
+        decoded.size = QSize(file->SWidth, file->SHeight);
+        if (map && at.x() < file->SWidth && at.y() < file->SHeight) {
+            const GifColorType colour = map->Colors[image.RasterBits[at.y() * file->SWidth + at.x()]];
+            decoded.pixel = QColor(colour.Red, colour.Green, colour.Blue);
+        }
+    }
+    DGifCloseFile(file, &error);
+    return decoded;
+}
 
 /// Stands in for a full disk: a file of this process cannot grow beyond `bytes`, and a write past that
 /// fails (with "File too large") instead of stopping the process.
@@ -75,6 +107,8 @@ private slots:
         // The format is the caller's choice, whatever the name says.
         QTest::newRow("BMP named .gif") << PictureFormat::Bmp << QStringLiteral("graph.gif");
         QTest::newRow("SVG") << PictureFormat::Svg << QStringLiteral("graph.svg");
+        QTest::newRow("JPEG") << PictureFormat::Jpeg << QStringLiteral("graph.jpg");
+        QTest::newRow("GIF") << PictureFormat::Gif << QStringLiteral("graph.gif");
     }
 
     void eachFormatReadsBack()
@@ -102,12 +136,65 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(file.readAll().contains("#ff0000"));
+        } else if (format == PictureFormat::Gif) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(6).startsWith("GIF8"));
+            const DecodedGif onLine = decodeGif(path, QPoint(200, 200));
+            QCOMPARE(onLine.size, QSize(kPixels, kPixels));
+            QCOMPARE(onLine.pixel, QColor(Qt::red));
+            QCOMPARE(decodeGif(path, QPoint(400, 20)).pixel, QColor(Qt::white));
         } else {
-            const QImage image(path, format == PictureFormat::Png ? "PNG" : "BMP");
+            // The reader names the format by the file's contents, not by its name.
+            QImageReader reader(path);
+            reader.setDecideFormatFromContent(true);
+            QCOMPARE(reader.format(),
+                QByteArray(format == PictureFormat::Png ? "png"
+                        : format == PictureFormat::Jpeg ? "jpeg"
+                                                        : "bmp"));
+            const QImage image = reader.read();
             QCOMPARE(image.size(), QSize(kPixels, kPixels));
-            QCOMPARE(image.pixel(200, 200), qRgb(255, 0, 0));
-            QCOMPARE(image.pixel(400, 20), qRgb(255, 255, 255));
+            const QColor line = image.pixelColor(200, 200);
+            const QColor paper = image.pixelColor(400, 20);
+            if (format == PictureFormat::Jpeg) {
+                // JPEG keeps colours only nearly, and a line one pixel wide loses some of its colour to its
+                // neighbours; it stays plainly red on white.
+                QVERIFY2(line.red() > line.green() + 60 && line.red() > line.blue() + 60, qPrintable(line.name()));
+                QVERIFY2(paper.lightness() > 245, qPrintable(paper.name()));
+            } else {
+                QCOMPARE(line, QColor(Qt::red));
+                QCOMPARE(paper, QColor(Qt::white));
+            }
         }
+    }
+
+    void gifKeepsTheFrequentColoursOfAManyColouredPicture()
+    {
+        // A red field with a white band, and 400 single pixels of distinct greys: more colours than GIF
+        // holds. The frequent colours stay exact; a rare one takes the nearest colour kept.
+        QImage image(400, 40, QImage::Format_RGB32);
+        image.fill(QColor(Qt::red));
+        for (int x = 0; x < 400; ++x) {
+            image.setPixelColor(x, 20, Qt::white);
+            image.setPixelColor(x, 30, QColor::fromRgb(qRgb(x % 256, x % 256, (x * 7) % 256)));
+        }
+        const GifEncoding gif = encodeGif(image);
+        QVERIFY2(gif.failure.isEmpty(), qPrintable(gif.failure));
+        QVERIFY(gif.bytes.startsWith("GIF8"));
+        const QImage decoded = QImage::fromData(gif.bytes, "GIF").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(decoded.size(), image.size());
+        QCOMPARE(decoded.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(decoded.pixelColor(399, 20), QColor(Qt::white));
+        int far = 0;
+        for (int x = 0; x < 400; ++x) {
+            const QColor want = image.pixelColor(x, 30);
+            const QColor got = decoded.pixelColor(x, 30);
+            const int distance = std::abs(want.red() - got.red()) + std::abs(want.green() - got.green())
+                + std::abs(want.blue() - got.blue());
+            far += distance > 60 ? 1 : 0;
+        }
+        // 255 colours are kept; the few left over lie close to one of them.
+        QVERIFY2(far == 0, qPrintable(QString::number(far)));
     }
 
     void unwritableTargetLeavesNothing_data()
@@ -136,7 +223,8 @@ private slots:
                 QSKIP("this user writes into read-only folders (root)");
         }
 
-        for (const PictureFormat format : { PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Svg }) {
+        for (const PictureFormat format :
+            { PictureFormat::Png, PictureFormat::Bmp, PictureFormat::Svg, PictureFormat::Jpeg, PictureFormat::Gif }) {
             const PictureWriteResult result
                 = PictureWriter(kSide, kSide, kDpi).write(folder.filePath(target), format, redDiagonal);
             QVERIFY(!result.written());
@@ -153,6 +241,8 @@ private slots:
         QTest::newRow("PNG") << PictureFormat::Png;
         QTest::newRow("BMP") << PictureFormat::Bmp;
         QTest::newRow("SVG") << PictureFormat::Svg;
+        QTest::newRow("JPEG") << PictureFormat::Jpeg;
+        QTest::newRow("GIF") << PictureFormat::Gif;
     }
 
     void fullDiskKeepsWhatWasThere()

@@ -142,8 +142,6 @@ void FunctionWindow::showGeneralForm()
     setWindowTitle(m_frameCaption + windowText(m_traits.generalFormCaption));
 }
 
-void FunctionWindow::saveGraphPicture() { }
-
 void FunctionWindow::setSettings(WindowSettings settings)
 {
     m_settings = std::move(settings);

@@ -13,6 +13,7 @@
 #include "model/typing_rules.h"
 #include "render/list_plot.h"
 #include "render/plot.h"
+#include "ui/full_screen/window_output_hooks.h"
 #include "ui/function_window/panel_controls.h"
 #include "ui/function_window/property_slot_target.h"
 #include "ui/function_window/window_settings.h"
@@ -88,8 +89,14 @@ public:
     /// Shows the family's general form after the frame caption, in status panel 4 and in the window title.
     void showGeneralForm();
 
-    /// Writes the window's graph to a picture file the user chooses; nothing happens without a graph.
+    /// Writes the window's graph (the list's in multi-function mode) to a picture file the user chooses;
+    /// nothing happens without a graph.
     void saveGraphPicture();
+    /// `ShowFullScreen`: the window's graph, or its whole list, on a screen-filling view with a legend;
+    /// returns once the view has been closed.
+    void showFullScreenView();
+    /// The save dialog and the presentation of the full-screen view; tests put their own in.
+    void setOutputHooks(WindowOutputHooks hooks);
 
     /// Gives the window its access to the settings store and reads the one setting it keeps itself
     /// (the linear-fractional window's "ShowMovedSymLB"). Without it the design state stands.
@@ -176,7 +183,6 @@ public:
 
 signals:
     /// Commands the main window carries out for every window alike.
-    void fullScreenRequested();
     void definitionRequested(plotvik::FunctionFamily family);
     void helpRequested();
     void bugReportRequested();
@@ -248,6 +254,12 @@ private:
     /// The click of `chkDfP`; `runUpdate` false leaves out the closing sweep update.
     void onPropertiesDomainTicked(bool runUpdate = true);
     void setPropertiesDomainTicked(bool ticked, bool runHandler);
+
+    // Saving and the full-screen view (function_window_save.cpp).
+    /// Draws what the canvas shows onto another canvas; empty when it shows no graph.
+    std::function<void(Canvas&)> shownDrawing() const;
+    void showListFullScreen();
+    void showFunctionFullScreen();
 
     // Parameter sweep (function_window_sweep.cpp).
     void connectSweep();
@@ -338,6 +350,7 @@ private:
     /// The first show puts the focus into the first parameter box.
     bool m_focusPlaced = false;
     EquationFormatter m_formatter;
+    WindowOutputHooks m_outputHooks;
 
     // Controls.
     QMenuBar* m_menuBar = nullptr;

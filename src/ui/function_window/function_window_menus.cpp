@@ -46,7 +46,7 @@ void FunctionWindow::buildMenus()
     });
     // The main window's save button follows this item.
     onTriggered(ActionId::FileSave, [this] { saveGraphPicture(); });
-    onTriggered(ActionId::ViewFullScreen, [this] { emit fullScreenRequested(); });
+    onTriggered(ActionId::ViewFullScreen, [this] { showFullScreenView(); });
     onTriggered(ActionId::GraphZoomIn, [this] { zoomMenu(1); });
     onTriggered(ActionId::GraphZoomOut, [this] { zoomMenu(2); });
     onTriggered(ActionId::GraphClear, [this] { clearGraph(); });
