@@ -6,8 +6,10 @@
 #include "ui/widgets/graph_canvas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -442,6 +444,41 @@ private slots:
         QTest::mouseClick(canvas, Qt::RightButton, {}, canvas->rect().center());
         QVERIFY(child<QRadioButton>(*window, "meritko_0")->isChecked());
         QCOMPARE(fixture.state->graph.listScaleLevel, 1);
+    }
+    void insertThroughTheAddDialog()
+    {
+        // The real dialog: what the user types there becomes the list's new row; a row that needs a coarser
+        // scale takes the list there.
+        WindowFixture fixture;
+        const auto window = listWindow(fixture, FunctionFamily::Quadratic, {});
+        const auto addThroughDialog = [&window](const char* b) {
+            bool seen = false;
+            QTimer::singleShot(0, window.get(), [&seen, b] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog || dialog->objectName() != QStringLiteral("frmAddFX"))
+                    return;
+                seen = true;
+                const std::pair<const char*, const char*> typed[] { { "text1", "1" }, { "text2", b },
+                    { "text3", "0" } };
+                for (const auto& [name, text] : typed) {
+                    auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(name));
+                    edit->setFocus();
+                    QTest::keyClicks(edit, QString::fromLatin1(text));
+                }
+                dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            });
+            child<QPushButton>(*window, "cmdinsertfx")->click();
+            return seen;
+        };
+        QVERIFY(addThroughDialog("5"));
+        QCOMPARE(window->functionList().size(), std::size_t { 1 });
+        QCOMPARE(window->functionList().at(0).params.b, std::int16_t { 5 });
+        QVERIFY(child<QRadioButton>(*window, "meritko_0")->isChecked());
+        QCOMPARE(child<QLabel>(*window, "gridSTATUS")->text(), QStringLiteral(" Funkce byla vložena !"));
+
+        QVERIFY(addThroughDialog("150"));
+        QCOMPARE(window->functionList().size(), std::size_t { 2 });
+        QVERIFY(child<QRadioButton>(*window, "meritko_2")->isChecked());
     }
 };
 

@@ -406,6 +406,8 @@ private:
     QPointer<QWidget> m_focusBeforeRedraw;
     /// The insert command found the list full and said so; the button waits for a free row.
     bool m_listFullShown = false;
+    /// The scale level the last confirmed dialog chose for its row, until the row is drawn.
+    std::optional<int> m_dialogScale;
 };
 
 } // namespace plotvik

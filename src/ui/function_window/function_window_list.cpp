@@ -216,11 +216,12 @@ void FunctionWindow::onScaleOptionClicked(int option)
 
 bool FunctionWindow::takeDialogScale(const FunctionListRow& row)
 {
-    // Only a row with its own domain has ends to measure; and a small one does not shrink the scale the
-    // rows already drawn need.
-    if (!row.domainText.starts_with('<'))
-        return false;
-    const int level = ChooseDialogScale(m_family, row.domainText, row.rangeText);
+    // The dialog's choice (from b's digits, or from the row's own ends), measured again from the row's
+    // ends when it has them; a small row does not shrink the scale the rows already drawn need.
+    int level = m_dialogScale.value_or(1);
+    m_dialogScale.reset();
+    if (row.domainText.starts_with('<'))
+        level = std::max(level, ChooseDialogScale(m_family, row.domainText, row.rangeText));
     if (level <= m_state.graph.listScaleLevel)
         return false;
     m_listPanel->tickScaleOption(level - 1);

@@ -23,7 +23,14 @@ using texts::windowText;
 ListDialogContext FunctionWindow::listDialogContext()
 {
     m_state.activeFamily = m_family;
-    return ListDialogContext { m_family, &functionList(), m_settings };
+    m_dialogScale.reset();
+    ListDialogContext context { m_family, &functionList(), m_settings };
+    context.messages = &m_messages;
+    context.colours = &m_state.familyColours;
+    context.scaleLevel = m_state.graph.scaleLevel;
+    context.setListStatus = [this](const QString& text) { m_listPanel->setStatus(text); };
+    context.setListScale = [this](int level) { m_dialogScale = level; };
+    return context;
 }
 
 // ---- insert and edit ----------------------------------------------------------------------------
@@ -98,6 +105,10 @@ void FunctionWindow::showRowProperties()
     const std::optional<std::size_t> index = rowForDialog();
     if (!index)
         return;
+    // The function the dialog describes stands out on the canvas while the dialog is open.
+    const FunctionListRow& row = functionList().at(*index);
+    PlotListFunction(*m_canvas, m_state.graph, rowPlotRequest(row, m_state.graph.listScaleLevel, row.colour));
+    m_canvas->flush();
     showFunctionProperties(*this, listDialogContext(), *index);
 }
 

@@ -32,7 +32,7 @@ std::function<void(Canvas&)> FunctionWindow::shownDrawing() const
     if (inMultiFunctionMode()) {
         const ListRedrawRequest request { m_family, m_state.graph.listScaleLevel,
             std::max(1, m_state.switches.graphQuality) };
-        return [this, list = m_listPanel->model()->list(), request](Canvas& canvas) {
+        return [this, list = functionList(), request](Canvas& canvas) {
             GraphState graph = m_state.graph;
             GraphColors colours = m_state.colours;
             RedrawFunctionList(canvas, graph, colours, m_state.familyColours, list, request);
@@ -68,7 +68,7 @@ void FunctionWindow::showFullScreenView()
 void FunctionWindow::showListFullScreen()
 {
     // The list as it stands now, at the level it is shown at; closing redraws the window's list with it.
-    const FunctionList list = m_listPanel->model()->list();
+    const FunctionList list = functionList();
     if (list.empty())
         return;
     const ListRedrawRequest request { m_family, m_state.graph.listScaleLevel,
@@ -83,7 +83,7 @@ void FunctionWindow::showListFullScreen()
         m_outputHooks.present(view);
     }
     if (inMultiFunctionMode())
-        RedrawFunctionList(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, list, request);
+        redrawList(false);
 }
 
 void FunctionWindow::showFunctionFullScreen()
