@@ -3,11 +3,13 @@
 #include "analysis/properties.h"
 #include "ui/dialogs/dialog_texts.h"
 #include "ui/function_window/property_slot_target.h"
+#include "ui/widgets/property_grid.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 #include <array>
+#include <vector>
 
 namespace plotvik {
 
@@ -30,13 +32,6 @@ namespace {
         { "lblMaxP", dialogs::slotMaximum, "lblMax" },
     } };
 
-    QLabel* addLabel(const char* name, const QString& text, QWidget* parent)
-    {
-        auto* label = new QLabel(text, parent);
-        label->setObjectName(QString::fromLatin1(name));
-        return label;
-    }
-
 } // namespace
 
 PropertiesHalf::PropertiesHalf(QWidget* parent)
@@ -45,23 +40,10 @@ PropertiesHalf::PropertiesHalf(QWidget* parent)
     setObjectName(QStringLiteral("properties"));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    for (const SlotLine& line : kSlotLines) {
-        layout->addWidget(
-            addLabel(line.captionName, dialogs::dialogText(line.captionText), this), row, 0, Qt::AlignTop);
-        QLabel* value = addLabel(line.valueName, QString(), this);
-        value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(value, row, 1);
-        ++row;
-    }
-    QLabel* summary = addLabel("vlastnosti", QString(), this);
-    summary->setWordWrap(true);
-    summary->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    summary->setFrameShape(QFrame::Box);
-    layout->addWidget(summary, row, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(row + 1, 1);
+    std::vector<PropertyGridLine> lines;
+    for (const SlotLine& line : kSlotLines)
+        lines.push_back({ line.captionName, dialogs::dialogText(line.captionText), line.valueName });
+    addPropertyGrid(*layout, *this, lines, "vlastnosti", 0, true);
     m_target = std::make_unique<PropertySlotTarget>(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/full_screen/full_screen_view.h"
 #include "ui/full_screen/window_output_hooks.h"
+#include "ui/widgets/property_grid.h"
 
 #include "analysis/properties.h"
 #include "output/output_texts.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace plotvik {
 
@@ -66,13 +68,6 @@ namespace {
         { texts::slotMinimum, PropertyText::MinimumCaption, nullptr, PropertyText::Minimum },
         { texts::slotMaximum, PropertyText::MaximumCaption, nullptr, PropertyText::Maximum },
     } };
-
-    QLabel* label(const char* name, const QString& text, QWidget* parent)
-    {
-        auto* created = new QLabel(text, parent);
-        created->setObjectName(QLatin1String(name));
-        return created;
-    }
 
 } // namespace
 
@@ -152,22 +147,12 @@ QGroupBox* FullScreenView::buildPropertiesFrame()
     m_equation->setObjectName(QStringLiteral("rov"));
     m_equation->setFixedHeight(toPixels(kEquationBoxHeight));
     layout->addWidget(m_equation, 0, 0, 1, 2);
-    int row = 1;
+    std::vector<PropertyGridLine> lines;
     for (const PropertyLine& line : kPropertyLines) {
         const char* captionName = line.captionSlot ? slotObjectName(*line.captionSlot) : line.captionName;
-        layout->addWidget(label(captionName, texts::windowText(line.caption), frame), row, 0, Qt::AlignTop);
-        QLabel* value = label(slotObjectName(line.value), QString(), frame);
-        value->setWordWrap(true);
-        layout->addWidget(value, row, 1);
-        ++row;
+        lines.push_back({ captionName, texts::windowText(line.caption), slotObjectName(line.value) });
     }
-    QLabel* summary = label(slotObjectName(PropertyText::Summary), QString(), frame);
-    summary->setWordWrap(true);
-    summary->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    summary->setFrameShape(QFrame::Box);
-    layout->addWidget(summary, row, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(row + 1, 1);
+    addPropertyGrid(*layout, *frame, lines, slotObjectName(PropertyText::Summary), 1, false);
     return frame;
 }
 
