@@ -105,7 +105,10 @@ private slots:
         } else {
             const QImage image(path, format == PictureFormat::Png ? "PNG" : "BMP");
             QCOMPARE(image.size(), QSize(kPixels, kPixels));
-            QCOMPARE(image.pixel(200, 200), qRgb(255, 0, 0));
+            // The diagonal is smooth: red dominates the pixels it runs through.
+            const QRgb onDiagonal = image.pixel(200, 200);
+            QVERIFY2(qRed(onDiagonal) == 255 && qGreen(onDiagonal) < 64 && qBlue(onDiagonal) < 64,
+                qPrintable(QString::number(onDiagonal, 16)));
             QCOMPARE(image.pixel(400, 20), qRgb(255, 255, 255));
         }
     }
