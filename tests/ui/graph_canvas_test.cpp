@@ -873,7 +873,9 @@ void GraphCanvasTest::painterCanvasWritesVectorCurve()
         canvas.setBackground(kWhite);
         canvas.clear();
         drawPolyline(canvas, parabola(0.1), kRed);
-        canvas.line({ 0, 1500 }, { 3000, 1500 }, kBlue);
+        // The axis in 30 pieces, as a straight curve comes.
+        for (int i = 0; i < 30; ++i)
+            canvas.line({ i * 100.0, 1500 }, { (i + 1) * 100.0, 1500 }, kBlue);
         TickLabel& label = canvas.tickLabels().create(1);
         label.text = "-7";
         label.visible = true;
@@ -882,8 +884,17 @@ void GraphCanvasTest::painterCanvasWritesVectorCurve()
         canvas.paintLabels();
     }
     const QString text = QString::fromUtf8(svg.data());
-    // The 201 samples of the curve are one polyline, the axis another.
+    // The 201 samples of the curve are one polyline, the axis another of two points: its pieces go straight on.
     QCOMPARE(text.count(QStringLiteral("<polyline")), 2);
+    QList<int> pointCounts;
+    for (qsizetype at = text.indexOf(QStringLiteral("points=\"")); at >= 0;
+         at = text.indexOf(QStringLiteral("points=\""), at + 1)) {
+        const qsizetype start = at + 8;
+        pointCounts.append(text.mid(start, text.indexOf(QLatin1Char('"'), start) - start)
+                               .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                               .size());
+    }
+    QCOMPARE(pointCounts, QList<int>({ 201, 2 }));
     QVERIFY(text.contains(QStringLiteral("#ff0000")));
     QVERIFY(text.contains(QStringLiteral("#0000ff")));
     QVERIFY(text.contains(QStringLiteral(">-7<")));

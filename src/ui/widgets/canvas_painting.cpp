@@ -1,5 +1,7 @@
 #include "ui/widgets/canvas_painting.h"
 
+#include "ui/widgets/pixel_lines.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -161,8 +163,13 @@ bool PolylineBatch::tryAppend(QPointF from, QPointF to, Colour colour)
     const QPointF& last = m_points.constLast();
     if (colour != m_colour || from.x() != last.x() || from.y() != last.y())
         return false;
-    // A line that ends where it starts adds no pixel to a polyline that already passes there.
-    if (to.x() != from.x() || to.y() != from.y())
+    // A line that ends where it starts adds no pixel to a polyline that already passes there; one that goes
+    // straight on moves the polyline's end instead of adding a corner that is none.
+    if (to.x() == from.x() && to.y() == from.y())
+        return true;
+    if (m_points.size() >= 2 && continuesStraight(m_points[m_points.size() - 2], from, to))
+        m_points.last() = to;
+    else
         m_points.append(to);
     return true;
 }

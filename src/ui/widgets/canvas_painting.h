@@ -117,6 +117,8 @@ QPen canvasPen(const QColor& colour);
 
 /// Consecutive lines of one colour, each starting where the previous one ended, gathered into one
 /// polyline for a painter, so a curve of thousands of samples costs one drawing call instead of thousands.
+/// Lines that go straight on from the previous one (`continuesStraight`) lengthen it instead of adding a
+/// point, so a straight line sampled a thousand times is one line of a vector picture.
 class PolylineBatch {
 public:
     /// Adds a line (in the painter's units). Returns false, adding nothing, when the line does not continue

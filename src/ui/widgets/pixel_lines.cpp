@@ -71,6 +71,17 @@ ImagePixels::ImagePixels(QImage& image)
     height = image.height();
 }
 
+bool continuesStraight(QPointF from, QPointF via, QPointF to)
+{
+    constexpr double kStraight = 1e-6;
+    const double dx = via.x() - from.x();
+    const double dy = via.y() - from.y();
+    const double cross = dx * (to.y() - from.y()) - dy * (to.x() - from.x());
+    const double onwards = dx * (to.x() - via.x()) + dy * (to.y() - via.y());
+    const double length2 = dx * dx + dy * dy;
+    return length2 > 0 && onwards >= 0 && cross * cross <= kStraight * kStraight * length2;
+}
+
 CrispLineWriter::CrispLineWriter(QImage& image, int thickness)
     : m_pixels(image)
     , m_thickness(std::max(thickness, 1))
@@ -125,7 +136,7 @@ void SmoothLineWriter::line(QPointF from, QPointF to)
 {
     if (!m_pixels.bits || !isFinite(from) || !isFinite(to))
         return;
-    if (m_pending && from == m_pendingTo && continuesStraight(to)) {
+    if (m_pending && from == m_pendingTo && continuesStraight(m_pendingFrom, m_pendingTo, to)) {
         m_pendingTo = to;
         return;
     }
@@ -133,18 +144,6 @@ void SmoothLineWriter::line(QPointF from, QPointF to)
     m_pending = true;
     m_pendingFrom = from;
     m_pendingTo = to;
-}
-
-bool SmoothLineWriter::continuesStraight(QPointF to) const
-{
-    // Within a millionth of a pixel of the pending line and onwards: even thousands of such lines joined
-    // stray less than a thousandth of a pixel from where they were drawn one by one.
-    constexpr double kStraight = 1e-6;
-    const double dx = m_pendingTo.x() - m_pendingFrom.x();
-    const double dy = m_pendingTo.y() - m_pendingFrom.y();
-    const double cross = dx * (to.y() - m_pendingFrom.y()) - dy * (to.x() - m_pendingFrom.x());
-    const double onwards = dx * (to.x() - m_pendingTo.x()) + dy * (to.y() - m_pendingTo.y());
-    return onwards >= 0 && cross * cross <= kStraight * kStraight * (dx * dx + dy * dy);
 }
 
 void SmoothLineWriter::sweepPending()

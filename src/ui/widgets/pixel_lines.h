@@ -21,6 +21,11 @@ struct ImagePixels {
     int height = 0;
 };
 
+/// Whether the line from `via` to `to` goes straight on from the line `from` to `via`: onwards, and `to` within
+/// a millionth of a unit of the line through the other two. Thousands of lines joined this way stray less
+/// than a thousandth of a unit from where they were drawn one by one. False when `from` and `via` coincide.
+bool continuesStraight(QPointF from, QPointF via, QPointF to);
+
 /// Writes horizontal and vertical lines of whole device pixels straight into a 32-bit image: the grid, the
 /// axes and whatever else runs along an axis stays sharp at any scale.
 ///
@@ -111,8 +116,6 @@ public:
     void finish();
 
 private:
-    /// Whether a line from the pending line's end to `to` goes on in its direction, so the two are one line.
-    bool continuesStraight(QPointF to) const;
     /// Adds the coverage of the pending line.
     void sweepPending();
     /// A line along its longer axis: `major` from a0 to a1, the other coordinate from b0 to b1.
