@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev libegl-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-wine clang-format"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,5 +1,6 @@
 #include "ui/widgets/canvas_painting.h"
 
+#include "ui/design_font.h"
 #include "ui/widgets/pixel_lines.h"
 
 #include <QPaintDevice>
@@ -76,13 +77,7 @@ QColor resolveColour(Colour colour, const QPalette& palette)
     return QColor(0, 0, 0);
 }
 
-QFont defaultLabelFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
+QFont defaultLabelFont() { return designFont(); }
 
 namespace {
 

@@ -80,8 +80,8 @@ private:
     double m_pixelsPerTwip;
 };
 
-/// The font of the tick labels: Tahoma 8.25 pt (a sans-serif stand-in where Tahoma is missing). Its point
-/// size is read in twips (1 pt = 20 twips), so the labels scale with the canvas, not with the device.
+/// The font of the tick labels: the design font, Tahoma 8.25 pt (`designFont`). Its point size is read in
+/// twips (1 pt = 20 twips), so the labels scale with the canvas, not with the device.
 QFont defaultLabelFont();
 
 /// The visible tick labels laid out once for a font, a scale and a paint device: each label's text
