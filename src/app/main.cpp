@@ -1,3 +1,4 @@
+#include "app/after_first_paint.h"
 #include "app/main_window.h"
 #include "app/settings_store.h"
 #include "ui/message_service.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     plotvik::QtSettingsStore settings;
     plotvik::MessageBoxService messages;
     plotvik::MainWindow window(settings, messages);
+    plotvik::quitAfterFirstPaintIfAsked(window);
     window.showMaximized();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/after_first_paint.h"
 #include "app/options_settings.h"
 #include "app/program_settings.h"
 #include "app/settings_store.h"
@@ -8,6 +9,7 @@
 #include "app/window_arrangement.h"
 #include "model/number_text.h"
 #include "model/version.h"
+#include "ui/design_font.h"
 #include "ui/function_window/function_window.h"
 #include "ui/function_window/window_settings.h"
 #include "ui/help/support_desk.h"
@@ -22,7 +24,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFont>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -93,12 +94,10 @@ MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidge
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(viewText(kMainWindowCaption));
-    setWindowIcon(applicationIcon());
-    // Tahoma 8.25 pt where it is installed; the function windows inherit it.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    // The window manager draws the icon at several sizes; the first picture of the window need not wait.
+    afterFirstPaint(*this, [this] { setWindowIcon(applicationIcon()); });
+    // The function windows inherit it.
+    setFont(designFont());
     // The toolbar cannot be hidden behind the View menu's back through a context menu of the bars.
     setContextMenuPolicy(Qt::NoContextMenu);
     m_support = new SupportDesk(*this, m_messages);

@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -43,6 +45,40 @@ namespace {
         return {};
     }
 
+    /// The picture with 8-bit indices into a table of its own colours when it has no more than 256 of them
+    /// (every pixel keeps its colour exactly), else the picture itself. A graph mostly has a few hundred at
+    /// the most: indexed, its PNG is smaller and quicker to compress.
+    QImage indexedWhenLossless(const QImage& picture)
+    {
+        constexpr int kMostColours = 256;
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        QHash<QRgb, uchar> indexOf;
+        QList<QRgb> table;
+        QImage indexed(rgb.size(), QImage::Format_Indexed8);
+        if (indexed.isNull())
+            return picture;
+        for (int y = 0; y < rgb.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            uchar* to = indexed.scanLine(y);
+            for (int x = 0; x < rgb.width(); ++x) {
+                const auto found = indexOf.constFind(from[x]);
+                if (found != indexOf.constEnd()) {
+                    to[x] = *found;
+                    continue;
+                }
+                if (table.size() == kMostColours)
+                    return picture;
+                to[x] = static_cast<uchar>(table.size());
+                indexOf.insert(from[x], to[x]);
+                table.append(from[x]);
+            }
+        }
+        indexed.setColorTable(table);
+        indexed.setDotsPerMeterX(picture.dotsPerMeterX());
+        indexed.setDotsPerMeterY(picture.dotsPerMeterY());
+        return indexed;
+    }
+
 } // namespace
 
 PictureWriter::PictureWriter(double widthTwips, double heightTwips, double dpi)
@@ -66,7 +102,9 @@ PictureWriteResult PictureWriter::write(
         canvas.setForcedDpi(m_dpi);
         canvas.setFixedTwipsSize(m_width, m_height);
         draw(canvas);
-        const PictureWriteResult encoded = encodeRaster(canvas.composedImage(), format, buffer);
+        const PictureWriteResult encoded = encodeRaster(
+            format == PictureFormat::Png ? indexedWhenLossless(canvas.composedImage()) : canvas.composedImage(), format,
+            buffer);
         if (!encoded.written())
             return encoded;
     }

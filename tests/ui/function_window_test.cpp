@@ -440,12 +440,15 @@ private slots:
         QVERIFY(child<QAction>(*window, "mnuGraphPlus")->isEnabled());
         QVERIFY(!child<QAction>(*window, "mnuGraphMinus")->isEnabled());
         QCOMPARE(m_state->graph.shownScaleLevel, std::int16_t { 1 });
-        // The curve is on the canvas: some pixels have the curve's colour.
+        // The curve is on the canvas: the curve's colour (red) dominates some pixels; it is smooth, so few are
+        // wholly red.
         const QImage image = child<GraphCanvas>(*window, "graf1")->image().convertToFormat(QImage::Format_RGB32);
         int curvePixels = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                curvePixels += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                curvePixels += qRed(pixel) >= 200 && qGreen(pixel) <= 127 && qBlue(pixel) <= 127 ? 1 : 0;
+            }
         }
         QVERIFY(curvePixels > 50);
     }

@@ -82,6 +82,50 @@ int countInk(const QImage& image, const QRect& area)
         - countPixels(image, kWhitePixel, area);
 }
 
+/// How much of `ink` a pixel holds over white: 0 for white, 1 for the ink itself; a pixel that is no mix of
+/// the two (another colour) holds none.
+double inkShare(QRgb pixel, QRgb ink)
+{
+    const double ir = 255 - qRed(ink);
+    const double ig = 255 - qGreen(ink);
+    const double ib = 255 - qBlue(ink);
+    const double pr = 255 - qRed(pixel);
+    const double pg = 255 - qGreen(pixel);
+    const double pb = 255 - qBlue(pixel);
+    const double inkNorm = ir * ir + ig * ig + ib * ib;
+    const double share = (pr * ir + pg * ig + pb * ib) / inkNorm;
+    // What of the pixel is not on the way from white to the ink, in the same measure.
+    const double offR = pr - share * ir;
+    const double offG = pg - share * ig;
+    const double offB = pb - share * ib;
+    const bool mix = offR * offR + offG * offG + offB * offB <= 0.01 * inkNorm + 3;
+    return mix ? share : 0;
+}
+
+/// The ink of a colour summed over an area, in whole pixels: what a smooth line of that length covers.
+double totalInk(const QImage& image, QRgb ink, const QRect& area)
+{
+    double sum = 0;
+    const QRect clipped = area.intersected(image.rect());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            sum += inkShare(image.pixel(x, y), ink);
+    }
+    return sum;
+}
+
+/// The pixels where `ink` dominates (at least half of the pixel) in the ink, all others white: a smooth
+/// line seen as the pixels that carry it.
+QImage dominated(const QImage& image, QRgb ink)
+{
+    QImage result(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            result.setPixel(x, y, inkShare(image.pixel(x, y), ink) >= 0.5 ? ink : kWhitePixel);
+    }
+    return result;
+}
+
 /// Pixels of `colour` in `a` that have no pixel of that colour in `b` at most one pixel away.
 int pixelsFartherThanOne(const QImage& a, const QImage& b, QRgb colour)
 {
@@ -139,23 +183,6 @@ Polyline parabola(double step)
     for (double x = -10; x <= 10 + 1e-9; x += step)
         points.push_back({ 1500 + k * x, 1500 - k * x * x / 4 });
     return points;
-}
-
-QString firstDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QStringLiteral("pixel %1,%2: %3 vs %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(a.pixel(x, y), 8, 16)
-                    .arg(b.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -319,10 +346,12 @@ void GraphCanvasTest::batchedPolylineMatchesSeparateLines_data()
 {
     QTest::addColumn<double>("step");
     QTest::addColumn<bool>("firstLineZeroLength");
-    QTest::newRow("coarse samples") << 0.5 << false;
-    QTest::newRow("a few samples per pixel") << 0.03 << false;
-    QTest::newRow("many samples per pixel") << 0.005 << false;
-    QTest::newRow("starting with a zero-length line") << 0.1 << true;
+    QTest::addColumn<bool>("straight");
+    QTest::newRow("coarse samples") << 0.5 << false << false;
+    QTest::newRow("a few samples per pixel") << 0.03 << false << false;
+    QTest::newRow("many samples per pixel") << 0.005 << false << false;
+    QTest::newRow("starting with a zero-length line") << 0.1 << true << false;
+    QTest::newRow("a straight line in many pieces") << 0.01 << false << true;
 }
 
 namespace {
@@ -355,24 +384,27 @@ void GraphCanvasTest::lineCoversItsEndPixels_data()
     QTest::addColumn<PointT>("to");
     QTest::addColumn<QPoint>("firstPixel");
     QTest::addColumn<QPoint>("lastPixel");
-    QTest::addColumn<int>("pixels");
+    // A sharp line: its whole pixels; a smooth one: its length, the area of a band one pixel wide.
+    QTest::addColumn<double>("ink");
     // 15 twips are one pixel at 96 dpi.
     QTest::newRow("horizontal") << PointT { 150, 300 } << PointT { 1500, 300 } << QPoint(10, 20) << QPoint(100, 20)
-                                << 91;
+                                << 91.0;
     QTest::newRow("horizontal, right to left")
-        << PointT { 1500, 300 } << PointT { 150, 300 } << QPoint(10, 20) << QPoint(100, 20) << 91;
-    QTest::newRow("vertical") << PointT { 300, 150 } << PointT { 300, 1500 } << QPoint(20, 10) << QPoint(20, 100) << 91;
+        << PointT { 1500, 300 } << PointT { 150, 300 } << QPoint(10, 20) << QPoint(100, 20) << 91.0;
+    QTest::newRow("vertical") << PointT { 300, 150 } << PointT { 300, 1500 } << QPoint(20, 10) << QPoint(20, 100)
+                              << 91.0;
     QTest::newRow("vertical, upwards") << PointT { 300, 1500 } << PointT { 300, 150 } << QPoint(20, 10)
-                                       << QPoint(20, 100) << 91;
+                                       << QPoint(20, 100) << 91.0;
     QTest::newRow("diagonal") << PointT { 150, 150 } << PointT { 1500, 1500 } << QPoint(10, 10) << QPoint(100, 100)
-                              << 91;
-    QTest::newRow("shallow") << PointT { 150, 150 } << PointT { 1500, 600 } << QPoint(10, 10) << QPoint(100, 40) << 91;
+                              << 90 * std::sqrt(2.0);
+    QTest::newRow("shallow") << PointT { 150, 150 } << PointT { 1500, 600 } << QPoint(10, 10) << QPoint(100, 40)
+                             << std::hypot(90.0, 30.0);
     QTest::newRow("steep, upwards") << PointT { 600, 1500 } << PointT { 150, 150 } << QPoint(10, 10) << QPoint(40, 100)
-                                    << 91;
+                                    << std::hypot(90.0, 30.0);
     QTest::newRow("within one pixel") << PointT { 151, 151 } << PointT { 160, 160 } << QPoint(10, 10) << QPoint(10, 10)
-                                      << 1;
+                                      << 0.6 * std::sqrt(2.0);
     QTest::newRow("from outside") << PointT { -1500, 300 } << PointT { 150, 300 } << QPoint(0, 20) << QPoint(10, 20)
-                                  << 11;
+                                  << 11.0;
 }
 
 void GraphCanvasTest::lineCoversItsEndPixels()
@@ -381,16 +413,26 @@ void GraphCanvasTest::lineCoversItsEndPixels()
     QFETCH(PointT, to);
     QFETCH(QPoint, firstPixel);
     QFETCH(QPoint, lastPixel);
-    QFETCH(int, pixels);
+    QFETCH(double, ink);
     GraphCanvas canvas;
     prepareOffscreen(canvas, 3000);
     canvas.line(from, to, kRed);
     const QImage& image = canvas.image();
-    QCOMPARE(image.pixel(firstPixel), kRedPixel);
-    QCOMPARE(image.pixel(lastPixel), kRedPixel);
-    QCOMPARE(countPixels(image, kRedPixel, image.rect()), pixels);
-    const QRect bounds = QRect(firstPixel, lastPixel).normalized();
-    QCOMPARE(countPixels(image, kRedPixel, bounds), pixels);
+    if (from.x == to.x || from.y == to.y) {
+        // Along an axis: whole pixels of the colour, nothing else.
+        QCOMPARE(image.pixel(firstPixel), kRedPixel);
+        QCOMPARE(image.pixel(lastPixel), kRedPixel);
+        QCOMPARE(countPixels(image, kRedPixel, image.rect()), qRound(ink));
+        QCOMPARE(countInk(image, image.rect()), qRound(ink));
+    } else {
+        // Smooth: the end pixels take their share, the line covers its length and no more, next to its ends.
+        QVERIFY(inkShare(image.pixel(firstPixel), kRedPixel) > 0.3);
+        QVERIFY(inkShare(image.pixel(lastPixel), kRedPixel) > 0.3);
+        QVERIFY2(std::abs(totalInk(image, kRedPixel, image.rect()) - ink) < 0.01 * ink + 0.02,
+            qPrintable(QString::number(totalInk(image, kRedPixel, image.rect()))));
+    }
+    const QRect bounds = QRect(firstPixel, lastPixel).normalized().adjusted(-1, -1, 1, 1);
+    QCOMPARE(countInk(image, bounds), countInk(image, image.rect()));
 }
 
 void GraphCanvasTest::curvesHaveNoGaps_data()
@@ -423,7 +465,7 @@ void GraphCanvasTest::curvesHaveNoGaps()
             break;
     }
     drawPolyline(canvas, points, kRed);
-    QVERIFY(isConnected(canvas.image(), kRedPixel));
+    QVERIFY(isConnected(dominated(canvas.image(), kRedPixel), kRedPixel));
 }
 
 void GraphCanvasTest::linesLieWhereQtDrawsThem()
@@ -447,17 +489,26 @@ void GraphCanvasTest::linesLieWhereQtDrawsThem()
         painter.drawLine(scale.toPixels(PointT { 1000, 6000 }), scale.toPixels(PointT { 6000, 1000 }));
         painter.drawLine(scale.toPixels(PointT { 3500, 0 }), scale.toPixels(PointT { 3500, 7000 }));
     }
-    QCOMPARE(pixelsFartherThanOne(canvas.image(), reference, kRedPixel), 0);
-    QCOMPARE(pixelsFartherThanOne(reference, canvas.image(), kRedPixel), 0);
+    // The smooth lines, seen as the pixels they dominate, and the painter's sharp ones.
+    const QImage drawn = dominated(canvas.image(), kRedPixel);
+    QCOMPARE(pixelsFartherThanOne(drawn, reference, kRedPixel), 0);
+    QCOMPARE(pixelsFartherThanOne(reference, drawn, kRedPixel), 0);
 }
 
 void GraphCanvasTest::batchedPolylineMatchesSeparateLines()
 {
+    // A smooth polyline is its lines' coverage added up: nothing lost at a joint, nothing covered twice.
     QFETCH(double, step);
     QFETCH(bool, firstLineZeroLength);
+    QFETCH(bool, straight);
     Polyline points = parabola(step);
     if (firstLineZeroLength)
         points.insert(points.begin(), points.front());
+    if (straight) {
+        // y = x / 3, as the pieces of a sampled straight line come.
+        for (PointT& point : points)
+            point.y = 1500 - (point.x - 1500) / 3;
+    }
 
     GraphCanvas batched;
     prepareOffscreen(batched, 3000);
@@ -465,14 +516,39 @@ void GraphCanvasTest::batchedPolylineMatchesSeparateLines()
 
     GraphCanvas separate;
     prepareOffscreen(separate, 3000);
+    std::vector<double> sum(static_cast<std::size_t>(200 * 200), 0.0);
+    std::vector<int> linesThere(sum.size(), 0);
     for (std::size_t i = 1; i < points.size(); ++i) {
+        separate.clear();
         separate.line(points[i - 1], points[i], kRed);
-        separate.flush();
+        const QImage& one = separate.image();
+        const QRect around
+            = QRectF(QPointF(points[i - 1].x / 15, points[i - 1].y / 15), QPointF(points[i].x / 15, points[i].y / 15))
+                  .normalized()
+                  .toAlignedRect()
+                  .adjusted(-2, -2, 2, 2)
+                  .intersected(one.rect());
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                const double share = inkShare(one.pixel(x, y), kRedPixel);
+                sum[static_cast<std::size_t>(y * 200 + x)] += share;
+                linesThere[static_cast<std::size_t>(y * 200 + x)] += share > 0 ? 1 : 0;
+            }
+        }
     }
 
-    const QString difference = firstDifference(batched.image(), separate.image());
-    QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    QVERIFY(countPixels(batched.image(), kRedPixel, batched.image().rect()) > 100);
+    const QImage& image = batched.image();
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const auto at = static_cast<std::size_t>(y * 200 + x);
+            // Each line's picture rounds its share to a level of 255.
+            const double allowed = 0.01 + linesThere[at] * 0.5 / 255;
+            const double share = inkShare(image.pixel(x, y), kRedPixel);
+            QVERIFY2(std::abs(share - std::min(sum[at], 1.0)) <= allowed,
+                qPrintable(QStringLiteral("pixel %1,%2: %3 drawn, %4 summed").arg(x).arg(y).arg(share).arg(sum[at])));
+        }
+    }
+    QVERIFY(totalInk(image, kRedPixel, image.rect()) > 100);
 }
 
 void GraphCanvasTest::colourChangeAndBreaksKeepEveryLine()
@@ -520,9 +596,10 @@ void GraphCanvasTest::wildCoordinatesAreSafe()
     GraphCanvas canvas;
     prepareOffscreen(canvas, 1500);
     canvas.line({ fromX, fromY }, { toX, toY }, kRed);
-    const int ink = countPixels(canvas.image(), kRedPixel, canvas.image().rect());
+    const int ink = countInk(canvas.image(), canvas.image().rect());
     QCOMPARE(ink > 0, inkExpected > 0);
-    QVERIFY(ink <= 2 * 100 + 2);
+    // A smooth line touches at most three pixels of a column of the 100-pixel canvas.
+    QVERIFY(ink <= 3 * 100 + 2);
 }
 
 void GraphCanvasTest::systemColours_data()
@@ -760,11 +837,13 @@ void GraphCanvasTest::painterCanvasDrawsAsGraphCanvas()
         canvas.paintLabels();
     }
     const QImage composed = widget.composedImage();
-    // Same size, same background (the system colour resolved alike), the lines in the same places.
+    // Same size, same background (the system colour resolved alike), the lines in the same places: the
+    // painter's sharp curve where the canvas's smooth one dominates.
     QCOMPARE(painted.pixel(199, 199), composed.pixel(199, 199));
     QCOMPARE(painted.pixel(199, 199), kWhitePixel);
-    QCOMPARE(pixelsFartherThanOne(composed, painted, kRedPixel), 0);
-    QCOMPARE(pixelsFartherThanOne(painted, composed, kRedPixel), 0);
+    const QImage smoothCurve = dominated(composed, kRedPixel);
+    QCOMPARE(pixelsFartherThanOne(smoothCurve, painted, kRedPixel), 0);
+    QCOMPARE(pixelsFartherThanOne(painted, smoothCurve, kRedPixel), 0);
     QCOMPARE(pixelsFartherThanOne(composed, painted, kBluePixel), 0);
     // The label is painted by the same code at the same scale: identical pixels.
     const QRect labelBox(5, 155, 40, 25);
@@ -794,7 +873,9 @@ void GraphCanvasTest::painterCanvasWritesVectorCurve()
         canvas.setBackground(kWhite);
         canvas.clear();
         drawPolyline(canvas, parabola(0.1), kRed);
-        canvas.line({ 0, 1500 }, { 3000, 1500 }, kBlue);
+        // The axis in 30 pieces, as a straight curve comes.
+        for (int i = 0; i < 30; ++i)
+            canvas.line({ i * 100.0, 1500 }, { (i + 1) * 100.0, 1500 }, kBlue);
         TickLabel& label = canvas.tickLabels().create(1);
         label.text = "-7";
         label.visible = true;
@@ -803,8 +884,17 @@ void GraphCanvasTest::painterCanvasWritesVectorCurve()
         canvas.paintLabels();
     }
     const QString text = QString::fromUtf8(svg.data());
-    // The 201 samples of the curve are one polyline, the axis another.
+    // The 201 samples of the curve are one polyline, the axis another of two points: its pieces go straight on.
     QCOMPARE(text.count(QStringLiteral("<polyline")), 2);
+    QList<int> pointCounts;
+    for (qsizetype at = text.indexOf(QStringLiteral("points=\"")); at >= 0;
+         at = text.indexOf(QStringLiteral("points=\""), at + 1)) {
+        const qsizetype start = at + 8;
+        pointCounts.append(text.mid(start, text.indexOf(QLatin1Char('"'), start) - start)
+                               .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                               .size());
+    }
+    QCOMPARE(pointCounts, QList<int>({ 201, 2 }));
     QVERIFY(text.contains(QStringLiteral("#ff0000")));
     QVERIFY(text.contains(QStringLiteral("#0000ff")));
     QVERIFY(text.contains(QStringLiteral(">-7<")));

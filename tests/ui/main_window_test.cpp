@@ -268,7 +268,10 @@ private slots:
         QCOMPARE(started.window.objectName(), QStringLiteral("frmMDI"));
         QCOMPARE(started.window.workspace()->background().color(),
             resolveColour(kSystemAppWorkspaceColour, started.window.palette()));
-        QVERIFY(!started.window.windowIcon().isNull());
+        // The icon comes once the window has painted.
+        QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+        QTRY_VERIFY(!started.window.windowIcon().isNull());
+        QVERIFY(!started.window.windowIcon().pixmap(QSize(32, 32)).isNull());
         QVERIFY(started.window.findChild<QToolBar*>(QStringLiteral("tlbMain")));
         QCOMPARE(started.window.statusBar()->objectName(), QStringLiteral("staProcess"));
         for (int panel = 1; panel <= 4; ++panel) {

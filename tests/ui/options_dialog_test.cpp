@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -127,6 +129,21 @@ bool imageHolds(const QImage& image, QRgb colour)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether some pixel has the colour or nearly: a smooth curve wholly covers few pixels.
+bool imageShows(const QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::max({ std::abs(qRed(pixel) - qRed(colour)), std::abs(qGreen(pixel) - qGreen(colour)),
+                    std::abs(qBlue(pixel) - qBlue(colour)) })
+                <= 40)
                 return true;
         }
     }
@@ -504,7 +521,7 @@ private slots:
         test::typeParameters(*window, QStringLiteral("1"), QStringLiteral("-4"), QStringLiteral("3"));
         test::pressDraw(*window);
         auto* canvas = window->findChild<GraphCanvas*>(QStringLiteral("graf1"));
-        QVERIFY(imageHolds(canvas->image(), qRgb(255, 0, 0)));
+        QVERIFY(imageShows(canvas->image(), qRgb(255, 0, 0)));
         const QColor canvasBackground = canvas->palette().color(QPalette::Active, QPalette::Base);
         QVERIFY(imageHolds(canvas->image(), canvasBackground.rgb()));
 
@@ -524,7 +541,9 @@ private slots:
         // The numbers are painted over the picture; their colour is the labels'.
         const QImage picture = canvas->image();
         for (const auto& [role, colour] : chosen)
-            QVERIFY2(role == LabelColour || imageHolds(picture, colour.rgb()), qPrintable(colour.name()));
+            QVERIFY2(role == LabelColour
+                    || (role == CurveColour ? imageShows(picture, colour.rgb()) : imageHolds(picture, colour.rgb())),
+                qPrintable(colour.name()));
         for (const QColor& before : { QColor(255, 0, 0), QColor(192, 192, 192), canvasBackground })
             QVERIFY2(!imageHolds(picture, before.rgb()), qPrintable(before.name()));
         QCOMPARE(canvas->tickLabels().templateLabel().colour, rgb(128, 0, 0));

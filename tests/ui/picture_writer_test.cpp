@@ -142,7 +142,8 @@ private slots:
             QVERIFY(file.read(6).startsWith("GIF8"));
             const DecodedGif onLine = decodeGif(path, QPoint(200, 200));
             QCOMPARE(onLine.size, QSize(kPixels, kPixels));
-            QCOMPARE(onLine.pixel, QColor(Qt::red));
+            QVERIFY2(onLine.pixel.red() == 255 && onLine.pixel.green() < 64 && onLine.pixel.blue() < 64,
+                qPrintable(onLine.pixel.name()));
             QCOMPARE(decodeGif(path, QPoint(400, 20)).pixel, QColor(Qt::white));
         } else {
             // The reader names the format by the file's contents, not by its name.
@@ -162,7 +163,8 @@ private slots:
                 QVERIFY2(line.red() > line.green() + 60 && line.red() > line.blue() + 60, qPrintable(line.name()));
                 QVERIFY2(paper.lightness() > 245, qPrintable(paper.name()));
             } else {
-                QCOMPARE(line, QColor(Qt::red));
+                // The diagonal is smooth: red dominates the pixels it runs through.
+                QVERIFY2(line.red() == 255 && line.green() < 64 && line.blue() < 64, qPrintable(line.name()));
                 QCOMPARE(paper, QColor(Qt::white));
             }
         }

@@ -1,5 +1,8 @@
 #include "ui/widgets/canvas_painting.h"
 
+#include "ui/design_font.h"
+#include "ui/widgets/pixel_lines.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -74,13 +77,7 @@ QColor resolveColour(Colour colour, const QPalette& palette)
     return QColor(0, 0, 0);
 }
 
-QFont defaultLabelFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
+QFont defaultLabelFont() { return designFont(); }
 
 namespace {
 
@@ -149,117 +146,6 @@ QPen canvasPen(const QColor& colour)
     return pen;
 }
 
-namespace {
-
-    // A coordinate a hair below a whole number is that whole number: twips that convert to whole pixels
-    // must not fall into the pixel before by a rounding error of the conversion.
-    constexpr double kEdgeTolerance = 1e-9;
-    // Far enough outside any image that clamping there changes no pixel, small enough for an int.
-    constexpr double kOutside = 1e8;
-
-    int pixelIndex(double coordinate)
-    {
-        if (coordinate < -1)
-            return -1;
-        if (coordinate > kOutside)
-            return static_cast<int>(kOutside);
-        // floor() without a library call: this runs a few times for each of thousands of segments.
-        const double shifted = coordinate + kEdgeTolerance;
-        const int truncated = static_cast<int>(shifted);
-        return truncated > shifted ? truncated - 1 : truncated;
-    }
-
-    /// One column (x-major) or row (y-major) after another: `major` runs along the longer axis.
-    template <typename Plot>
-    void walkLine(double majorFrom, double minorFrom, double majorTo, double minorTo, int majorLimit, Plot plot)
-    {
-        if (majorFrom > majorTo) {
-            std::swap(majorFrom, majorTo);
-            std::swap(minorFrom, minorTo);
-        }
-        const double span = majorTo - majorFrom;
-        const double slope = span > 0 ? (minorTo - minorFrom) / span : 0;
-        const int first = std::max(pixelIndex(majorFrom), 0);
-        const int last = std::min(pixelIndex(majorTo), majorLimit - 1);
-        for (int i = first; i <= last; ++i) {
-            const double at = std::clamp(i + 0.5, majorFrom, majorTo);
-            plot(i, pixelIndex(minorFrom + (at - majorFrom) * slope));
-        }
-    }
-
-    bool isRasterFormat(const QImage& image)
-    {
-        return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-            || image.format() == QImage::Format_ARGB32_Premultiplied;
-    }
-
-} // namespace
-
-LineRasterizer::LineRasterizer(QImage& image)
-{
-    if (image.isNull() || !isRasterFormat(image))
-        return;
-    m_bits = image.bits();
-    m_bytesPerLine = image.bytesPerLine();
-    m_width = image.width();
-    m_height = image.height();
-}
-
-void LineRasterizer::fillRow(int row, int firstColumn, int lastColumn, QRgb colour)
-{
-    if (row < 0 || row >= m_height)
-        return;
-    firstColumn = std::max(firstColumn, 0);
-    lastColumn = std::min(lastColumn, m_width - 1);
-    if (firstColumn > lastColumn)
-        return;
-    QRgb* pixels = reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(row) * m_bytesPerLine);
-    std::fill(pixels + firstColumn, pixels + lastColumn + 1, colour);
-}
-
-void LineRasterizer::fillColumn(int column, int firstRow, int lastRow, QRgb colour)
-{
-    if (column < 0 || column >= m_width)
-        return;
-    firstRow = std::max(firstRow, 0);
-    lastRow = std::min(lastRow, m_height - 1);
-    uchar* pixel = m_bits + static_cast<qsizetype>(firstRow) * m_bytesPerLine + column * sizeof(QRgb);
-    for (int row = firstRow; row <= lastRow; ++row, pixel += m_bytesPerLine)
-        *reinterpret_cast<QRgb*>(pixel) = colour;
-}
-
-void LineRasterizer::line(QPointF from, QPointF to, QRgb colour, bool startDrawn)
-{
-    if (!m_bits)
-        return;
-    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) || !std::isfinite(to.y()))
-        return;
-    const int fromColumn = pixelIndex(from.x());
-    const int fromRow = pixelIndex(from.y());
-    const int toColumn = pixelIndex(to.x());
-    const int toRow = pixelIndex(to.y());
-    if (!startDrawn)
-        plot(fromColumn, fromRow, colour);
-    // Most segments of a finely sampled curve lie within one pixel: the walk would only write that pixel.
-    if (fromColumn == toColumn && fromRow == toRow)
-        return;
-    // Grid lines and axes: the walk would write one whole row or column; write it directly.
-    if (from.y() == to.y()) {
-        fillRow(fromRow, std::min(fromColumn, toColumn), std::max(fromColumn, toColumn), colour);
-        return;
-    }
-    if (from.x() == to.x()) {
-        fillColumn(fromColumn, std::min(fromRow, toRow), std::max(fromRow, toRow), colour);
-        return;
-    }
-    if (std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y())) {
-        walkLine(from.x(), from.y(), to.x(), to.y(), m_width, [&](int column, int row) { plot(column, row, colour); });
-    } else {
-        walkLine(from.y(), from.x(), to.y(), to.x(), m_height, [&](int row, int column) { plot(column, row, colour); });
-    }
-    plot(toColumn, toRow, colour);
-}
-
 bool PolylineBatch::tryAppend(QPointF from, QPointF to, Colour colour)
 {
     if (m_points.isEmpty()) {
@@ -272,8 +158,13 @@ bool PolylineBatch::tryAppend(QPointF from, QPointF to, Colour colour)
     const QPointF& last = m_points.constLast();
     if (colour != m_colour || from.x() != last.x() || from.y() != last.y())
         return false;
-    // A line that ends where it starts adds no pixel to a polyline that already passes there.
-    if (to.x() != from.x() || to.y() != from.y())
+    // A line that ends where it starts adds no pixel to a polyline that already passes there; one that goes
+    // straight on moves the polyline's end instead of adding a corner that is none.
+    if (to.x() == from.x() && to.y() == from.y())
+        return true;
+    if (m_points.size() >= 2 && continuesStraight(m_points[m_points.size() - 2], from, to))
+        m_points.last() = to;
+    else
         m_points.append(to);
     return true;
 }

@@ -80,8 +80,8 @@ private:
     double m_pixelsPerTwip;
 };
 
-/// The font of the tick labels: Tahoma 8.25 pt (a sans-serif stand-in where Tahoma is missing). Its point
-/// size is read in twips (1 pt = 20 twips), so the labels scale with the canvas, not with the device.
+/// The font of the tick labels: the design font, Tahoma 8.25 pt (`designFont`). Its point size is read in
+/// twips (1 pt = 20 twips), so the labels scale with the canvas, not with the device.
 QFont defaultLabelFont();
 
 /// The visible tick labels laid out once for a font, a scale and a paint device: each label's text
@@ -117,6 +117,8 @@ QPen canvasPen(const QColor& colour);
 
 /// Consecutive lines of one colour, each starting where the previous one ended, gathered into one
 /// polyline for a painter, so a curve of thousands of samples costs one drawing call instead of thousands.
+/// Lines that go straight on from the previous one (`continuesStraight`) lengthen it instead of adding a
+/// point, so a straight line sampled a thousand times is one line of a vector picture.
 class PolylineBatch {
 public:
     /// Adds a line (in the painter's units). Returns false, adding nothing, when the line does not continue
@@ -131,38 +133,6 @@ public:
 private:
     QPolygonF m_points;
     Colour m_colour = 0;
-};
-
-/// Writes one-pixel lines straight into the pixels of a 32-bit image.
-///
-/// A line from `from` to `to` (device pixels; pixel (i, j) covers [i, i+1) x [j, j+1)) gets both end pixels
-/// and, along its longer axis, one pixel per column (row): where it crosses the column's (row's) centre, or
-/// its end within the end columns. So lines that share an end share that end's pixel and a polyline has
-/// no gap however short its segments are, and a line's pixels never depend on what was drawn before.
-/// Pixels outside the image are skipped; a line with a non-finite end draws nothing.
-///
-/// The writer takes the image's pixel memory once; until it is destroyed the image must not be copied,
-/// resized, painted on or destroyed. An image of another format is left alone.
-class LineRasterizer {
-public:
-    explicit LineRasterizer(QImage& image);
-
-    /// `startDrawn`: the line continues one that ended at `from`, whose pixel is therefore written already.
-    void line(QPointF from, QPointF to, QRgb colour, bool startDrawn = false);
-
-private:
-    void fillRow(int row, int firstColumn, int lastColumn, QRgb colour);
-    void fillColumn(int column, int firstRow, int lastRow, QRgb colour);
-    void plot(int x, int y, QRgb colour)
-    {
-        if (x >= 0 && x < m_width && y >= 0 && y < m_height)
-            reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(y) * m_bytesPerLine)[x] = colour;
-    }
-
-    uchar* m_bits = nullptr;
-    qsizetype m_bytesPerLine = 0;
-    int m_width = 0;
-    int m_height = 0;
 };
 
 } // namespace plotvik

@@ -41,6 +41,8 @@ EquationBox::EquationBox(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     document()->setDocumentMargin(2);
+    // Nobody types here: an undo history would only grow with every line shown.
+    document()->setUndoRedoEnabled(false);
 }
 
 QSize EquationBox::sizeHint() const { return { 161, 25 }; }
@@ -52,14 +54,19 @@ void EquationBox::setEquationText(const QString& text)
 
 bool EquationBox::setRuns(const RichText& runs)
 {
-    // Rebuilding the document lays it out again and tells every listener; a slider drag mostly
-    // repeats the line on show.
-    if (runs == this->runs())
+    // Rebuilding the document lays it out again and tells every listener; a slider drag mostly repeats the
+    // line on show. While nobody else has touched the document, the runs set last are what it shows, so
+    // they are compared without reading the document back.
+    const bool untouched = m_setRevision && *m_setRevision == document()->revision();
+    if (untouched ? runs == m_setRuns : runs == this->runs())
         return false;
     const bool centred = lineCentred();
-    clear();
-    QTextCursor cursor(document());
     const double ownSize = font().pointSizeF();
+    // One edit: the document is laid out and announced once, not once per run and once for emptying it.
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
     for (const RichRun& run : runs) {
         QTextCharFormat format;
         const double size = run.pointSize.value_or(ownSize);
@@ -67,8 +74,11 @@ bool EquationBox::setRuns(const RichText& runs)
         format.setBaselineOffset(percentOfHeight(run.offsetTwips, size));
         cursor.insertText(QString::fromStdString(run.text), format);
     }
+    cursor.endEditBlock();
     if (centred)
         centreLine();
+    m_setRuns = runs;
+    m_setRevision = document()->revision();
     return true;
 }
 

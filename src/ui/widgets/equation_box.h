@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace plotvik {
 
 /// The equation box `rov`: one line of rich text. The plot writes the plain equation; the window's
@@ -33,6 +35,12 @@ public:
     bool lineCentred() const;
 
     QSize sizeHint() const override;
+
+private:
+    /// The runs `setRuns` put in last and the document's revision right after; another change of the
+    /// document makes the revision differ.
+    RichText m_setRuns;
+    std::optional<int> m_setRevision;
 };
 
 } // namespace plotvik

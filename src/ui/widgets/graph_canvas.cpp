@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -27,6 +28,19 @@ namespace {
         return static_cast<int>(std::lround(pixels));
     }
 
+    /// One coverage buffer for the canvases of a thread and the canvas whose smooth run holds it. A canvas
+    /// ends its run before another canvas starts one, so five windows keep one buffer of a picture's size.
+    struct SharedCoverage {
+        CoverageBuffer buffer;
+        const GraphCanvas* user = nullptr;
+    };
+
+    SharedCoverage& sharedCoverage()
+    {
+        thread_local SharedCoverage shared;
+        return shared;
+    }
+
 } // namespace
 
 GraphCanvas::GraphCanvas(QWidget* parent)
@@ -40,7 +54,7 @@ GraphCanvas::GraphCanvas(QWidget* parent)
     m_logicalScale = TwipsScale(dpi());
 }
 
-GraphCanvas::~GraphCanvas() = default;
+GraphCanvas::~GraphCanvas() { endRun(); }
 
 double GraphCanvas::width() const
 {
@@ -75,16 +89,46 @@ void GraphCanvas::line(PointT from, PointT to, Colour colour)
     const double toX = to.x * scale;
     const double toY = to.y * scale;
     const bool continues = m_run && m_run->colour == colour && m_run->endX == fromX && m_run->endY == fromY;
-    if (!continues) {
-        endRun();
-        ensureImage();
-        m_run.emplace(Run { LineRasterizer(m_image), colour, resolveColour(colour, palette()).rgb(), fromX, fromY });
-        // One request per run: the lines are in the image by the time the widget paints.
-        update();
-    }
-    m_run->writer.line(QPointF(fromX, fromY), QPointF(toX, toY), m_run->rgb, continues);
+    // A curve stays smooth where one of its lines happens to lie along an axis.
+    const bool smooth = (fromX != toX && fromY != toY) || (continues && m_run->smooth);
+    if (!continues || smooth != m_run->smooth.has_value())
+        startRun(colour, smooth);
+    const double shift = m_run->shift;
+    const QPointF a(fromX + shift, fromY + shift);
+    const QPointF b(toX + shift, toY + shift);
+    if (m_run->smooth)
+        m_run->smooth->line(a, b);
+    else
+        m_run->crisp->line(a, b, m_run->rgb);
     m_run->endX = toX;
     m_run->endY = toY;
+}
+
+void GraphCanvas::startRun(Colour colour, bool smooth)
+{
+    endRun();
+    ensureImage();
+    m_run.emplace();
+    m_run->colour = colour;
+    m_run->rgb = resolveColour(colour, palette()).rgb();
+    // Lines are one pixel wide. The pixel a line at a coordinate falls in at a ratio of 1 is centred half a
+    // pixel further on, so a smooth line is drawn through there; a sharp line of whole device pixels covers
+    // the same band.
+    const double ratio = effectiveDevicePixelRatio();
+    if (smooth) {
+        SharedCoverage& shared = sharedCoverage();
+        if (shared.user && shared.user != this)
+            shared.user->endRun();
+        shared.user = this;
+        m_run->smooth.emplace(m_image, shared.buffer, ratio, m_run->rgb);
+        m_run->shift = ratio / 2;
+    } else {
+        const int thickness = std::max(1, static_cast<int>(std::lround(ratio)));
+        m_run->crisp.emplace(m_image, thickness);
+        m_run->shift = (ratio - thickness) / 2;
+    }
+    // One request per run: the lines are in the image by the time the widget paints.
+    update();
 }
 
 void GraphCanvas::flush() { endRun(); }
@@ -251,6 +295,15 @@ void GraphCanvas::ensureImage() const
     m_image = grown;
 }
 
-void GraphCanvas::endRun() const { m_run.reset(); }
+void GraphCanvas::endRun() const
+{
+    if (!m_run)
+        return;
+    const bool heldCoverage = m_run->smooth.has_value();
+    // A smooth run blends its lines in as its writer goes.
+    m_run.reset();
+    if (heldCoverage)
+        sharedCoverage().user = nullptr;
+}
 
 } // namespace plotvik

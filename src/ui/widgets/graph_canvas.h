@@ -2,6 +2,7 @@
 
 #include "render/canvas.h"
 #include "ui/widgets/canvas_painting.h"
+#include "ui/widgets/pixel_lines.h"
 
 #include <QFont>
 #include <QImage>
@@ -26,14 +27,18 @@ namespace plotvik {
 /// QWidget's); the widget's size in logical pixels stays reachable as `QWidget::width()`,
 /// `QWidget::height()` or `size()`.
 ///
-/// Lines are one device pixel wide, without antialiasing, written by `LineRasterizer`. Consecutive lines
-/// of one colour, each starting where the previous ended, form one run: the image's pixels are taken, the
-/// colour resolved and a repaint requested once per run, so a line of a curve costs only its own pixels.
-/// A run ends before anything else touches the image (another colour, a break, clear, flush, a change
-/// of the labels, painting, resizing, every read or write of the image). A line's pixels are the same
-/// whether it was drawn in a run or on its own, and the segments of a curve share their end pixels, so
-/// even sub-pixel steps leave no gap. The tick labels are painted over the image when the widget
-/// paints, never into it; they are laid out again only after `labelsChanged`, a new font or a new scale.
+/// Lines are one pixel wide (devicePixelRatio device pixels). Lines along an axis (the grid, the axes, the
+/// asymptotes) are written on whole device pixels by `CrispLineWriter`, so they stay sharp; every other line,
+/// and every line that continues one of those, is smooth: `SmoothLineWriter` gives each device pixel the
+/// share of it the line covers. The pixel a sharp line at a coordinate takes is the one a smooth line through
+/// that coordinate is centred on, so curves meet the axes where they cross them. Consecutive lines of one
+/// colour, each starting where the previous ended, form one run: the image's pixels are taken, the colour
+/// resolved and a repaint requested once per run, and a smooth run's coverage is summed over its lines and
+/// blended in once, so the joints of a curve of thousands of tiny lines are neither darker nor gapped. A run
+/// ends before anything else touches the image (another colour, a break, clear, flush, a change of the
+/// labels, painting, resizing, every read or write of the image). The tick labels are painted over the
+/// image when the widget paints, never into it; they are laid out again only after `labelsChanged`, a new
+/// font or a new scale.
 class GraphCanvas : public QWidget, public Canvas {
 public:
     explicit GraphCanvas(QWidget* parent = nullptr);
@@ -90,6 +95,8 @@ private:
     void ensureImage() const;
     /// Ends the run of lines, before the image is read, replaced or painted on.
     void endRun() const;
+    /// Starts a run of lines of `colour`, smooth or sharp.
+    void startRun(Colour colour, bool smooth);
 
     Colour m_background = kSystemWindowColour;
     std::optional<double> m_forcedDpi;
@@ -105,13 +112,16 @@ private:
     /// Twips to the widget's logical pixels (labels, painted through a painter that knows the ratio).
     mutable TwipsScale m_logicalScale;
 
-    /// The run of lines being drawn: the pixel writer, its colour and where its last line ended.
+    /// The run of lines being drawn: its pixel writer, colour, where its last line ended and what is added
+    /// to the image's device pixel coordinates for the writer.
     struct Run {
-        LineRasterizer writer;
-        Colour colour;
-        QRgb rgb;
-        double endX;
-        double endY;
+        Colour colour = 0;
+        QRgb rgb = 0;
+        double endX = 0;
+        double endY = 0;
+        double shift = 0;
+        std::optional<CrispLineWriter> crisp;
+        std::optional<SmoothLineWriter> smooth;
     };
     mutable std::optional<Run> m_run;
 
