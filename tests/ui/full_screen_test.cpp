@@ -1,5 +1,6 @@
 #include "model/function_list.h"
 #include "model/message.h"
+#include "support/curve_pixels.h"
 #include "support/test_main.h"
 #include "support/window_fixture.h"
 #include "ui/full_screen/full_screen_legend.h"
@@ -54,16 +55,7 @@ FunctionList threeQuadratics(bool secondShown = true)
 
 bool hasColour(const QImage& image, Colour colour)
 {
-    const QRgb wanted = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            if ((line[x] | 0xFF000000u) == wanted)
-                return true;
-        }
-    }
-    return false;
+    return test::pixelsNear(image, qRgb(redOf(colour), greenOf(colour), blueOf(colour))) > 0;
 }
 
 QString runsText(const RichText& runs) { return QString::fromStdString(plainText(runs)); }

@@ -1,3 +1,4 @@
+#include "support/curve_pixels.h"
 #include "support/test_main.h"
 #include "support/window_fixture.h"
 #include "ui/app_state.h"
@@ -50,14 +51,7 @@ FunctionListRow row(float a, int b, int c, Colour colour, bool shown = true, flo
 
 int pixelsOf(const FunctionWindow& window, Colour colour)
 {
-    const QImage& image = child<GraphCanvas>(window, "graf1")->image();
-    const QRgb wanted = resolveColour(colour, QPalette()).rgb();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == wanted ? 1 : 0;
-    }
-    return count;
+    return pixelsNear(child<GraphCanvas>(window, "graf1")->image(), resolveColour(colour, QPalette()).rgb());
 }
 
 QTableView* grid(const FunctionWindow& window) { return child<QTableView>(window, "Fgrid"); }
