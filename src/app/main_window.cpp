@@ -46,7 +46,6 @@ namespace {
     /// Status panels 1 and 2 hold a coordinate each ("x = -1234,567"), panel 3 nothing; panel 4, the
     /// caption with its equation, takes the rest of the bar.
     constexpr std::array<int, MainWindow::kStatusPanelCount> kStatusPanelMinimumWidths { 130, 130, 96, 0 };
-    constexpr int kUpdateTickMilliseconds = 1000;
 
     QString viewText(std::string_view text)
     {
@@ -109,8 +108,10 @@ MainWindow::MainWindow(SettingsStore& settings, MessageService& messages, QWidge
 
     m_checkVersionTimer = new QTimer(this);
     m_checkVersionTimer->setObjectName(QStringLiteral("tmrCheckVersion"));
-    m_checkVersionTimer->setInterval(kUpdateTickMilliseconds);
-    connect(m_checkVersionTimer, &QTimer::timeout, this, &MainWindow::checkVersionTick);
+    // One wake-up when the delay is over, not one a second to count it down.
+    m_checkVersionTimer->setSingleShot(true);
+    m_checkVersionTimer->setInterval(kUpdateCountdownStart * 1000);
+    connect(m_checkVersionTimer, &QTimer::timeout, this, &MainWindow::updateCountdownEnded);
     createUpdateCheck();
 
     startUp();
@@ -223,7 +224,7 @@ void MainWindow::startUp()
     if (const std::optional<int> quality = readGraphQuality(m_settings))
         m_state.switches.graphQuality = *quality;
     showLauncher();
-    m_updateCountdown = kUpdateCountdownStart;
+    m_updateCountdownRunning = true;
     m_checkVersionTimer->start();
 }
 
@@ -288,15 +289,19 @@ QString MainWindow::statusPanelText(int panel) const
     return m_statusPanels[static_cast<std::size_t>(panel - 1)]->text();
 }
 
-void MainWindow::checkVersionTick()
+int MainWindow::updateCountdown() const
+{
+    if (!m_updateCountdownRunning)
+        return 0;
+    const int left = m_checkVersionTimer->isActive() ? m_checkVersionTimer->remainingTime() : 0;
+    return std::max(1, (left + 999) / 1000);
+}
+
+void MainWindow::updateCountdownEnded()
 {
     // Stopped for good, or not started.
-    if (m_updateCountdown <= 0)
+    if (!m_updateCountdownRunning)
         return;
-    if (m_updateCountdown > 1) {
-        --m_updateCountdown;
-        return;
-    }
     stopUpdateCountdown();
     if (m_state.switches.autoCheckVersion)
         emit automaticUpdateCheckDue();
@@ -305,7 +310,7 @@ void MainWindow::checkVersionTick()
 void MainWindow::stopUpdateCountdown()
 {
     m_checkVersionTimer->stop();
-    m_updateCountdown = 0;
+    m_updateCountdownRunning = false;
 }
 
 void MainWindow::createUpdateCheck()

@@ -76,11 +76,11 @@ public:
     /// Help, the error report and the About box.
     SupportDesk& support() { return *m_support; }
 
-    /// Seconds left of the update countdown; 0 once it has stopped.
-    int updateCountdown() const { return m_updateCountdown; }
-    /// One tick of `tmrCheckVersion`: counts down, and on the tick that finds 1 stops the timer for good
-    /// and, when the automatic check is switched on, announces that the silent check is due.
-    void checkVersionTick();
+    /// Seconds left of the update countdown (rounded up); 0 once it has stopped.
+    int updateCountdown() const;
+    /// `tmrCheckVersion` ran out: the countdown stops for good and, when the automatic check is switched
+    /// on, announces that the silent check is due.
+    void updateCountdownEnded();
     /// Stops the countdown for good (the update check was opened by hand).
     void stopUpdateCountdown();
     /// "&Zjistit novou verzi" of any window: stops the countdown for good and shows the update-check dialog.
@@ -151,7 +151,7 @@ private:
     QTimer* m_checkVersionTimer = nullptr;
     /// Help, the error report and the About box.
     SupportDesk* m_support = nullptr;
-    std::int16_t m_updateCountdown = 0;
+    bool m_updateCountdownRunning = false;
     UpdateCheck* m_updateCheck = nullptr;
     QPointer<LauncherWindow> m_launcher;
     QPointer<DefinitionWindow> m_definitionCard;

@@ -727,24 +727,19 @@ private slots:
         auto* timer = started.window.findChild<QTimer*>(QStringLiteral("tmrCheckVersion"));
         QVERIFY(timer);
         QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), 1000);
-        QCOMPARE(started.window.updateCountdown(), 15);
+        // One wake-up after fifteen seconds, not one a second.
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 15000);
+        QVERIFY(started.window.updateCountdown() >= 1 && started.window.updateCountdown() <= 15);
 
         started.window.state().switches.autoCheckVersion = automaticCheck;
         QSignalSpy due(&started.window, &MainWindow::automaticUpdateCheckDue);
-        for (int tick = 1; tick <= 14; ++tick)
-            started.window.checkVersionTick();
-        QVERIFY(timer->isActive());
-        QCOMPARE(started.window.updateCountdown(), 1);
-        QCOMPARE(due.count(), 0);
-
-        started.window.checkVersionTick();
+        started.window.updateCountdownEnded();
         QVERIFY(!timer->isActive());
+        QCOMPARE(started.window.updateCountdown(), 0);
         QCOMPARE(due.count(), automaticCheck ? 1 : 0);
-        // Stopped for good: later ticks change nothing.
-        for (int tick = 0; tick < 20; ++tick)
-            started.window.checkVersionTick();
-        QVERIFY(!timer->isActive());
+        // Stopped for good: a late timeout changes nothing.
+        started.window.updateCountdownEnded();
         QCOMPARE(due.count(), automaticCheck ? 1 : 0);
     }
 
@@ -754,10 +749,8 @@ private slots:
         Started started(settings);
         started.window.state().switches.autoCheckVersion = true;
         QSignalSpy due(&started.window, &MainWindow::automaticUpdateCheckDue);
-        started.window.checkVersionTick();
         started.window.stopUpdateCountdown();
-        for (int tick = 0; tick < 20; ++tick)
-            started.window.checkVersionTick();
+        started.window.updateCountdownEnded();
         QVERIFY(!started.window.findChild<QTimer*>(QStringLiteral("tmrCheckVersion"))->isActive());
         QCOMPARE(due.count(), 0);
     }

@@ -465,8 +465,7 @@ private slots:
         started.window.state().switches.autoCheckVersion = automaticCheck;
         QSignalSpy finished(&started.window.updateCheck(), &UpdateCheck::silentCheckFinished);
         started.messages.nextAnswer = MessageService::Answer::No;
-        for (int tick = 1; tick <= 15; ++tick)
-            started.window.checkVersionTick();
+        started.window.updateCountdownEnded();
         QCOMPARE(started.window.updateCheck().silentCheckRunning(), automaticCheck);
         if (!automaticCheck)
             return;
@@ -480,15 +479,12 @@ private slots:
         TemporarySettings settings;
         MainWindowFixture started(settings);
         started.window.state().switches.autoCheckVersion = true;
-        for (int tick = 1; tick <= 5; ++tick)
-            started.window.checkVersionTick();
         started.action("mnuCheckVersion")->trigger();
         auto* dialog = started.window.findChild<UpdateDialog*>(QStringLiteral("frmCheckUpdate"));
         QVERIFY(dialog);
         dialog->close();
         QSignalSpy due(&started.window, &MainWindow::automaticUpdateCheckDue);
-        for (int tick = 1; tick <= 20; ++tick)
-            started.window.checkVersionTick();
+        started.window.updateCountdownEnded();
         QCOMPARE(due.count(), 0);
         QVERIFY(!started.window.updateCheck().silentCheckRunning());
         // The address setting is only ever read.
