@@ -2,6 +2,7 @@
 // layout, keys, the pointer read-out and the window title.
 
 #include "ui/function_window/function_window.h"
+#include "ui/design_font.h"
 
 #include "model/family_table.h"
 #include "model/number_text.h"
@@ -83,14 +84,6 @@ namespace {
     /// The animated strip is hidden in a year before this one.
     constexpr int kStripFirstYear = 2007;
     constexpr int kTwipsPerInch = 1440;
-
-    QFont designFont()
-    {
-        QFont font(QStringLiteral("Tahoma"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPointSizeF(8.25);
-        return font;
-    }
 
 } // namespace
 

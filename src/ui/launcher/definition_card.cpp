@@ -1,4 +1,5 @@
 #include "ui/launcher/definition_card.h"
+#include "ui/design_font.h"
 
 #include "model/family_table.h"
 #include "render/plot.h"
@@ -103,8 +104,7 @@ namespace {
 
     QFont cardFont(int pixels, bool bold = false)
     {
-        QFont font(QStringLiteral("Tahoma"));
-        font.setStyleHint(QFont::SansSerif);
+        QFont font = designFont();
         font.setPixelSize(pixels);
         font.setBold(bold);
         return font;

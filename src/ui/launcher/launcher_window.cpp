@@ -1,4 +1,5 @@
 #include "ui/launcher/launcher_window.h"
+#include "ui/design_font.h"
 
 #include "ui/launcher/definition_card.h"
 #include "ui/launcher/launcher_texts.h"
@@ -30,8 +31,7 @@ namespace {
 
     QFont headerFont(double points, bool bold)
     {
-        QFont font(QStringLiteral("Tahoma"));
-        font.setStyleHint(QFont::SansSerif);
+        QFont font = designFont();
         font.setPointSizeF(points);
         font.setBold(bold);
         return font;
