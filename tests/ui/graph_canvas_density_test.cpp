@@ -41,6 +41,7 @@ private slots:
     void sharpLinesCoverTheirLogicalPixel();
     void smoothLinesAreOneLogicalPixelWide();
     void shownWithoutScaling();
+    void sharpLinesOutsideStayOutside();
 
 private:
     /// A shown 200 x 200 canvas, white, at 96 dpi.
@@ -121,6 +122,22 @@ void GraphCanvasDensityTest::shownWithoutScaling()
     for (int y = 0; y < 400; y += 3) {
         for (int x = 0; x < 400; x += 3)
             QCOMPARE(shown.pixel(x, y), image.pixel(x, y));
+    }
+}
+
+void GraphCanvasDensityTest::sharpLinesOutsideStayOutside()
+{
+    GraphCanvas canvas;
+    prepare(canvas);
+    // A curve running far above or left of the canvas is pulled onto a margin there: lines two device
+    // pixels thick along it must not reach the first row or column.
+    canvas.line({ 0, -60000 }, { 1500, -60000 }, kRed);
+    canvas.line({ -60000, 0 }, { -60000, 1500 }, kRed);
+    canvas.line({ 0, -20 }, { 1500, -20 }, kRed);
+    const QImage& image = canvas.image();
+    for (int i = 0; i < 200; ++i) {
+        QCOMPARE(image.pixel(i, 0), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(0, i), qRgb(255, 255, 255));
     }
 }
 

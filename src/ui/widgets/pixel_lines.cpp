@@ -16,8 +16,10 @@ namespace {
 
     int pixelIndex(double coordinate)
     {
-        if (coordinate < -1)
-            return -1;
+        // Far outside on either side, and far enough that a line's thickness added to it stays outside: a
+        // line above the picture must not reach its first row.
+        if (coordinate < -kOutside)
+            return -static_cast<int>(kOutside);
         if (coordinate > kOutside)
             return static_cast<int>(kOutside);
         // floor() without a library call: this runs for each of thousands of lines.
