@@ -16,7 +16,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -34,10 +37,45 @@ constexpr int kExitRefused = 3;
 constexpr double kPictureDpi = 96;
 
 /// `where` starts every message of one picture: "" for a single run, "line N: " in a batch.
-int badArguments(const std::string& where, const std::string& line)
+int badArguments(std::ostream& err, const std::string& where, const std::string& line)
 {
-    std::cerr << "plotvik-render: " << where << line << " (see --help)\n";
+    err << "plotvik-render: " << where << line << " (see --help)\n";
     return kExitBadArguments;
+}
+
+/// What one picture's run prints and its exit status. A batch prints the runs' reports in the order of its
+/// lines, whatever order their files are written in.
+struct RunReport {
+    std::ostringstream out;
+    std::ostringstream err;
+    int status = 0;
+};
+
+/// A run whose picture may still be going to its file: `finish` completes its report with what became of
+/// the file (nothing to wait for when `file` is not valid).
+struct Run {
+    std::future<PictureWriteResult> file;
+    std::function<void(const PictureWriteResult&, RunReport&)> finish;
+    RunReport report;
+};
+
+/// The report of `run` once its file is written.
+RunReport completed(Run& run)
+{
+    run.finish(run.file.valid() ? run.file.get() : PictureWriteResult {}, run.report);
+    return std::move(run.report);
+}
+
+void print(const RunReport& report)
+{
+    std::cout << report.out.str() << std::flush;
+    std::cerr << report.err.str() << std::flush;
+}
+
+/// A run already complete (refused, bad arguments).
+Run finished()
+{
+    return Run { {}, [](const PictureWriteResult&, RunReport&) {}, {} };
 }
 
 std::string withNewlines(std::string text)
@@ -101,9 +139,9 @@ PlotRequest requestFrom(const RenderOptions& options, const FunctionParams& para
     return request;
 }
 
-int cannotWrite(const std::string& where, const std::string& path, const QString& reason)
+int cannotWrite(std::ostream& err, const std::string& where, const std::string& path, const QString& reason)
 {
-    std::cerr << "plotvik-render: " << where << "cannot write '" << path << "': " << reason.toStdString() << "\n";
+    err << "plotvik-render: " << where << "cannot write '" << path << "': " << reason.toStdString() << "\n";
     return kExitBadArguments;
 }
 
@@ -115,20 +153,23 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::cerr << message.toStdString() << "\n";
 }
 
-/// One picture: the draw command decides, the engine draws, the picture and the answer are written.
-int render(const RenderOptions& options, const std::string& where)
+/// One picture: the draw command decides, the engine draws, the picture goes to its file by `launch`
+/// (deferred: when the run is completed; async: meanwhile, on a thread of its own), the answer is printed.
+Run render(const RenderOptions& options, const std::string& where, std::launch launch)
 {
     // The window's draw command decides; a notice it would show before drawing (an interval that is none,
     // drawn unrestricted in the window) refuses here, so that nothing is drawn on a domain not asked for.
     // The box of a is never empty (--a is required), so a plan without a message draws.
     const DrawPlan plan = planDraw(drawInputFrom(options));
-    const PlotRequest request = requestFrom(options, plan.params, plan.domain);
+    PlotRequest request = requestFrom(options, plan.params, plan.domain);
+    Run run = finished();
     if (!plan.outcome.messages.empty()) {
         const Message& refusal = plan.outcome.messages.front();
         if (options.json)
-            std::cout << plotJson(request, PlotResult {}, refusal);
-        std::cerr << where << withNewlines(refusal.text) << "\n";
-        return kExitRefused;
+            run.report.out << plotJson(request, PlotResult {}, refusal);
+        run.report.err << where << withNewlines(refusal.text) << "\n";
+        run.report.status = kExitRefused;
+        return run;
     }
 
     PlotResult result;
@@ -139,44 +180,62 @@ int render(const RenderOptions& options, const std::string& where)
     };
     if (options.format) {
         const PictureWriter writer(options.sizeTwips, options.sizeTwips, kPictureDpi);
-        const PictureWriteResult picture = writer.write(QString::fromStdString(options.outPath), *options.format, draw);
-        if (!picture.written())
-            return cannotWrite(where, options.outPath, picture.failure);
+        EncodedPicture picture = writer.encode(*options.format, draw);
+        if (!picture.failure.isEmpty()) {
+            run.report.status = cannotWrite(run.report.err, where, options.outPath, picture.failure);
+            return run;
+        }
+        run.file = std::async(
+            launch, &PictureWriter::writeFile, QString::fromStdString(options.outPath), std::move(picture.bytes));
     } else {
         // Without a picture only what the drawing says is wanted.
         RecordingCanvas canvas(options.sizeTwips, options.sizeTwips);
         draw(canvas);
     }
-    // The window's domain check writes its slots before the drawing, and the analysis writes over them.
-    PropertySlots shown = domainCheckSlots(request.ownDomain);
-    overlaySlots(shown, result.properties);
-    result.properties = std::move(shown);
+    run.finish = [options, where, request = std::move(request), result = std::move(result)](
+                     const PictureWriteResult& file, RunReport& report) mutable {
+        if (!file.written()) {
+            report.status = cannotWrite(report.err, where, options.outPath, file.failure);
+            return;
+        }
+        // The window's domain check writes its slots before the drawing, and the analysis writes over them.
+        PropertySlots shown = domainCheckSlots(request.ownDomain);
+        overlaySlots(shown, result.properties);
+        result.properties = std::move(shown);
 
-    if (options.json)
-        std::cout << plotJson(request, result, std::nullopt);
-    else if (!options.format)
-        std::cout << result.equation << "\n";
-    return result.message ? kExitRefused : 0;
+        if (options.json)
+            report.out << plotJson(request, result, std::nullopt);
+        else if (!options.format)
+            report.out << result.equation << "\n";
+        report.status = result.message ? kExitRefused : 0;
+    };
+    return run;
 }
 
 /// One line of a batch file: the options of one picture, separated by blanks.
-int renderLine(const std::string& line, const std::string& where)
+Run renderLine(const std::string& line, const std::string& where)
 {
     std::istringstream words(line);
     std::vector<std::string> arguments;
     for (std::string word; words >> word;)
         arguments.push_back(word);
     const ParsedArguments parsed = parseRenderArguments(arguments);
+    Run run = finished();
     if (parsed.help || parsed.batchFile)
-        return badArguments(where, "a batch line holds the options of one picture");
-    if (!parsed.options)
-        return badArguments(where, parsed.error);
-    return render(*parsed.options, where);
+        run.report.status = badArguments(run.report.err, where, "a batch line holds the options of one picture");
+    else if (!parsed.options)
+        run.report.status = badArguments(run.report.err, where, parsed.error);
+    else
+        run = render(*parsed.options, where, std::launch::async);
+    return run;
 }
 
 /// Every picture of the batch file, in one process: the exit status is the highest of the lines'.
+/// While one picture's file is written (and made durable, which mostly waits for the disk), the next pictures
+/// are drawn; a few files at a time, so that their waits for the disk overlap too.
 int renderBatch(const std::string& path)
 {
+    constexpr std::size_t kFilesInFlight = 8;
     std::ifstream file;
     if (path != "-") {
         file.open(path);
@@ -187,14 +246,25 @@ int renderBatch(const std::string& path)
     }
     std::istream& input = path == "-" ? std::cin : file;
     int status = 0;
+    std::deque<Run> pending;
+    const auto completeOldest = [&pending, &status] {
+        const RunReport report = completed(pending.front());
+        pending.pop_front();
+        print(report);
+        status = std::max(status, report.status);
+    };
     int number = 0;
     for (std::string line; std::getline(input, line);) {
         ++number;
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#')
             continue;
-        status = std::max(status, renderLine(line, "line " + std::to_string(number) + ": "));
+        pending.push_back(renderLine(line, "line " + std::to_string(number) + ": "));
+        if (pending.size() > kFilesInFlight)
+            completeOldest();
     }
+    while (!pending.empty())
+        completeOldest();
     return status;
 }
 
@@ -209,12 +279,17 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (!parsed.options && !parsed.batchFile)
-        return badArguments("", parsed.error);
+        return badArguments(std::cerr, "", parsed.error);
 
     // The renderer needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietQtMessages);
     QApplication application(argc, argv);
-    return parsed.batchFile ? renderBatch(*parsed.batchFile) : render(*parsed.options, "");
+    if (parsed.batchFile)
+        return renderBatch(*parsed.batchFile);
+    Run run = render(*parsed.options, "", std::launch::deferred);
+    const RunReport report = completed(run);
+    print(report);
+    return report.status;
 }

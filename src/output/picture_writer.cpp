@@ -1,6 +1,7 @@
 #include "output/picture_writer.h"
 
 #include "output/gif_encoder.h"
+#include "output/png_encoder.h"
 
 #include "ui/widgets/graph_canvas.h"
 #include "ui/widgets/painter_canvas.h"
@@ -61,6 +62,11 @@ namespace {
             const auto* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
             uchar* to = indexed.scanLine(y);
             for (int x = 0; x < rgb.width(); ++x) {
+                // Most pixels continue a run of one colour (the background above all): no look-up for them.
+                if (x > 0 && from[x] == from[x - 1]) {
+                    to[x] = to[x - 1];
+                    continue;
+                }
                 const auto found = indexOf.constFind(from[x]);
                 if (found != indexOf.constEnd()) {
                     to[x] = *found;
@@ -92,22 +98,34 @@ PictureWriteResult PictureWriter::write(
     const QString& path, PictureFormat format, const std::function<void(Canvas&)>& draw) const
 {
     // The picture is made in memory first, so nothing is written before it is complete.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    const EncodedPicture picture = encode(format, draw);
+    if (!picture.failure.isEmpty())
+        return PictureWriteResult { picture.failure };
+    return writeFile(path, picture.bytes);
+}
+
+EncodedPicture PictureWriter::encode(PictureFormat format, const std::function<void(Canvas&)>& draw) const
+{
+    EncodedPicture picture;
+    QBuffer buffer(&picture.bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Svg) {
         paintSvg(buffer, draw);
-    } else {
-        GraphCanvas canvas;
-        canvas.setForcedDpi(m_dpi);
-        canvas.setFixedTwipsSize(m_width, m_height);
-        draw(canvas);
-        const PictureWriteResult encoded = encodeRaster(
-            format == PictureFormat::Png ? indexedWhenLossless(canvas.composedImage()) : canvas.composedImage(), format,
-            buffer);
-        if (!encoded.written())
-            return encoded;
+        return picture;
     }
+    GraphCanvas canvas;
+    canvas.setForcedDpi(m_dpi);
+    canvas.setFixedTwipsSize(m_width, m_height);
+    draw(canvas);
+    const PictureWriteResult encoded = encodeRaster(
+        format == PictureFormat::Png ? indexedWhenLossless(canvas.composedImage()) : canvas.composedImage(), format,
+        buffer);
+    picture.failure = encoded.failure;
+    return picture;
+}
+
+PictureWriteResult PictureWriter::writeFile(const QString& path, const QByteArray& bytes)
+{
     return writeWhole(path, bytes);
 }
 
@@ -120,7 +138,14 @@ PictureWriteResult PictureWriter::encodeRaster(const QImage& image, PictureForma
         device.write(gif.bytes);
         return {};
     }
-    const char* name = format == PictureFormat::Png ? "PNG" : format == PictureFormat::Jpeg ? "JPEG" : "BMP";
+    if (format == PictureFormat::Png) {
+        const QByteArray png = encodePng(image);
+        if (png.isEmpty())
+            return PictureWriteResult { QStringLiteral("the picture could not be encoded") };
+        device.write(png);
+        return {};
+    }
+    const char* name = format == PictureFormat::Jpeg ? "JPEG" : "BMP";
     // JPEG has no alpha channel; the opaque copy keeps Qt from blending the picture against black.
     const QImage opaque = format == PictureFormat::Jpeg ? image.convertToFormat(QImage::Format_RGB32) : image;
     if (!opaque.save(&device, name, format == PictureFormat::Jpeg ? kJpegQuality : -1))

@@ -23,6 +23,13 @@ struct PictureWriteResult {
     bool written() const { return failure.isEmpty(); }
 };
 
+/// A picture's file in memory, or why it could not be made.
+struct EncodedPicture {
+    QByteArray bytes;
+    /// Empty when `bytes` hold the file.
+    QString failure;
+};
+
 /// Writes a drawing as a picture file, for the command-line renderer and the "save picture" command.
 ///
 /// PNG, BMP, JPEG and GIF are the image of the program's own canvas (`GraphCanvas`), with the tick labels
@@ -37,6 +44,12 @@ public:
 
     /// Calls `draw` once with a fresh canvas of the picture's size and writes what it drew to `path`.
     PictureWriteResult write(const QString& path, PictureFormat format, const std::function<void(Canvas&)>& draw) const;
+
+    /// The two halves of `write`, for a caller that draws the next picture while the file of this one is
+    /// written: the picture as the bytes of its file...
+    EncodedPicture encode(PictureFormat format, const std::function<void(Canvas&)>& draw) const;
+    /// ...and the file, whole or not at all. Needs no Qt GUI, so it may run on any thread.
+    static PictureWriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 private:
     /// Encodes a raster picture into `device`.
