@@ -185,6 +185,31 @@ expect_equal("${batch_png}" "${single_png}" "batch: the picture of a single run"
 file(READ "${out_dir}/batch.svg" batch_svg)
 expect_contains("${batch_svg}" "</svg>" "batch: the picture after the failed lines")
 
+# Files are written while the next pictures are drawn; what the lines print keeps their order all the same,
+# with more pictures than are written at a time.
+set(order_lines "")
+set(order_expected "")
+foreach(a 1 2 3 4 5 6 7 8 9 10 11 12)
+    string(APPEND order_lines "--family linear --a ${a} --json --out ${out_dir}/order${a}.png\n")
+    if(a EQUAL 1)
+        list(APPEND order_expected "\"equation\": \" y = x \"")
+    else()
+        list(APPEND order_expected "\"equation\": \" y = ${a}x \"")
+    endif()
+endforeach()
+file(WRITE "${out_dir}/batch_order.txt" "${order_lines}"
+    "--family linear --a 5 --out ${out_dir}/missing/order.png\n"
+    "--family power --a 3 --json\n"
+    "--bogus\n")
+list(APPEND order_expected "\"equation\": \" y = x^3\"")
+run_render(2 --batch "${out_dir}/batch_order.txt")
+string(REGEX MATCHALL "\"equation\": \"[^\"]*\"" order_printed "${stdout}")
+expect_equal("${order_printed}" "${order_expected}" "batch: the answers in the order of the lines")
+expect_equal("${stderr}" "plotvik-render: line 13: cannot write '${out_dir}/missing/order.png': No such file or directory\n\
+plotvik-render: line 15: unknown option '--bogus' (see --help)\n" "batch: the failures in the order of the lines")
+file(READ "${out_dir}/order12.png" order_header LIMIT 8 HEX)
+expect_equal("${order_header}" "89504e470d0a1a0a" "batch: the last picture written")
+
 file(WRITE "${out_dir}/batch_in.txt" "--family linear --a 2 --b 1\n--family power --a 3\n")
 set(RENDER_LAUNCHER sh -c "exec \"$0\" \"$@\" < \"${out_dir}/batch_in.txt\"")
 run_render(0 --batch -)
