@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libegl-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-wine clang-format desktop-file-utils appstream libgif-dev"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-wine clang-format desktop-file-utils appstream libgif-dev libpng-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -33,10 +33,10 @@ struct EncodedPicture {
 /// Writes a drawing as a picture file, for the command-line renderer and the "save picture" command.
 ///
 /// PNG, BMP, JPEG and GIF are the image of the program's own canvas (`GraphCanvas`), with the tick labels
-/// painted over the lines as on the screen (GIF through giflib, the others through Qt's writers); SVG paints the same
-/// drawing as vector paths (`PainterCanvas`). A file is written whole or not at all: the picture goes to a temporary
-/// file beside the target, which takes the target's name only once every byte of it was written. A full disk or a
-/// folder that cannot be written to leaves the target as it was and reports why.
+/// painted over the lines as on the screen (PNG through libpng in `encodePng`, GIF through giflib, BMP and JPEG through
+/// Qt's writers); SVG paints the same drawing as vector paths (`PainterCanvas`). A file is written whole or not at all:
+/// the picture goes to a temporary file beside the target, which takes the target's name only once every byte of it was
+/// written. A full disk or a folder that cannot be written to leaves the target as it was and reports why.
 class PictureWriter {
 public:
     /// Pictures `widthTwips` x `heightTwips`, converted at `dpi` pixels per inch (pixels = twips * dpi / 1440).
