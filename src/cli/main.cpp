@@ -153,8 +153,8 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::cerr << message.toStdString() << "\n";
 }
 
-/// One picture: the draw command decides, the engine draws, the picture goes to its file by `launch`
-/// (deferred: when the run is completed; async: meanwhile, on a thread of its own), the answer is printed.
+/// One picture: the draw command decides, the engine draws, the picture is encoded and goes to its file by
+/// `launch` (deferred: when the run is completed; async: meanwhile, on a thread of its own), the answer is printed.
 Run render(const RenderOptions& options, const std::string& where, std::launch launch)
 {
     // The window's draw command decides; a notice it would show before drawing (an interval that is none,
@@ -180,13 +180,13 @@ Run render(const RenderOptions& options, const std::string& where, std::launch l
     };
     if (options.format) {
         const PictureWriter writer(options.sizeTwips, options.sizeTwips, kPictureDpi);
-        EncodedPicture picture = writer.encode(*options.format, draw);
-        if (!picture.failure.isEmpty()) {
-            run.report.status = cannotWrite(run.report.err, where, options.outPath, picture.failure);
-            return run;
-        }
-        run.file = std::async(
-            launch, &PictureWriter::writeFile, QString::fromStdString(options.outPath), std::move(picture.bytes));
+        run.file = std::async(launch,
+            [encode = writer.drawThenEncode(*options.format, draw), path = QString::fromStdString(options.outPath)] {
+                const EncodedPicture picture = encode();
+                if (!picture.failure.isEmpty())
+                    return PictureWriteResult { picture.failure };
+                return PictureWriter::writeFile(path, picture.bytes);
+            });
     } else {
         // Without a picture only what the drawing says is wanted.
         RecordingCanvas canvas(options.sizeTwips, options.sizeTwips);

@@ -98,30 +98,34 @@ PictureWriteResult PictureWriter::write(
     const QString& path, PictureFormat format, const std::function<void(Canvas&)>& draw) const
 {
     // The picture is made in memory first, so nothing is written before it is complete.
-    const EncodedPicture picture = encode(format, draw);
+    const EncodedPicture picture = drawThenEncode(format, draw)();
     if (!picture.failure.isEmpty())
         return PictureWriteResult { picture.failure };
     return writeFile(path, picture.bytes);
 }
 
-EncodedPicture PictureWriter::encode(PictureFormat format, const std::function<void(Canvas&)>& draw) const
+std::function<EncodedPicture()> PictureWriter::drawThenEncode(
+    PictureFormat format, const std::function<void(Canvas&)>& draw) const
 {
-    EncodedPicture picture;
-    QBuffer buffer(&picture.bytes);
-    buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Svg) {
+        EncodedPicture picture;
+        QBuffer buffer(&picture.bytes);
+        buffer.open(QIODevice::WriteOnly);
         paintSvg(buffer, draw);
-        return picture;
+        return [picture] { return picture; };
     }
     GraphCanvas canvas;
     canvas.setForcedDpi(m_dpi);
     canvas.setFixedTwipsSize(m_width, m_height);
     draw(canvas);
-    const PictureWriteResult encoded = encodeRaster(
-        format == PictureFormat::Png ? indexedWhenLossless(canvas.composedImage()) : canvas.composedImage(), format,
-        buffer);
-    picture.failure = encoded.failure;
-    return picture;
+    return [image = canvas.composedImage(), format] {
+        EncodedPicture picture;
+        QBuffer buffer(&picture.bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.failure
+            = encodeRaster(format == PictureFormat::Png ? indexedWhenLossless(image) : image, format, buffer).failure;
+        return picture;
+    };
 }
 
 PictureWriteResult PictureWriter::writeFile(const QString& path, const QByteArray& bytes)

@@ -45,10 +45,11 @@ public:
     /// Calls `draw` once with a fresh canvas of the picture's size and writes what it drew to `path`.
     PictureWriteResult write(const QString& path, PictureFormat format, const std::function<void(Canvas&)>& draw) const;
 
-    /// The two halves of `write`, for a caller that draws the next picture while the file of this one is
-    /// written: the picture as the bytes of its file...
-    EncodedPicture encode(PictureFormat format, const std::function<void(Canvas&)>& draw) const;
-    /// ...and the file, whole or not at all. Needs no Qt GUI, so it may run on any thread.
+    /// The work of `write` cut in three, for a caller that draws the next picture while this one is encoded
+    /// and written: the drawing, done now, returning the encoding of its file's bytes, and the file, whole or not
+    /// at all. The encoding and the file need no Qt GUI, so they may run on any thread.
+    std::function<EncodedPicture()> drawThenEncode(
+        PictureFormat format, const std::function<void(Canvas&)>& draw) const;
     static PictureWriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 private:
