@@ -12,6 +12,9 @@
 
 #include <QApplication>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -230,6 +233,13 @@ Run renderLine(const std::string& line, const std::string& where)
     return run;
 }
 
+/// Whether reading standard input would go on at once (a line is there, or its end), rather than wait.
+bool standardInputWaiting()
+{
+    pollfd input { STDIN_FILENO, POLLIN, 0 };
+    return ::poll(&input, 1, 0) > 0;
+}
+
 /// Every picture of the batch file, in one process: the exit status is the highest of the lines'.
 /// While one picture's file is written (and made durable, which mostly waits for the disk), the next pictures
 /// are drawn; a few files at a time, so that their waits for the disk overlap too.
@@ -254,7 +264,14 @@ int renderBatch(const std::string& path)
         status = std::max(status, report.status);
     };
     int number = 0;
-    for (std::string line; std::getline(input, line);) {
+    for (std::string line;;) {
+        // A program that feeds the lines one at a time may wait for each answer before it writes the next
+        // line: the answers due are printed before the batch waits for more input.
+        if (path == "-" && !standardInputWaiting())
+            while (!pending.empty())
+                completeOldest();
+        if (!std::getline(input, line))
+            break;
         ++number;
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#')
