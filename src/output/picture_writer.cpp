@@ -61,7 +61,7 @@ namespace {
         for (int y = 0; y < rgb.height(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
             uchar* to = indexed.scanLine(y);
-            for (int x = 0; x < rgb.width(); ++x) {
+            for (int x = 0, width = rgb.width(); x < width; ++x) {
                 // Most pixels continue a run of one colour (the background above all): no look-up for them.
                 if (x > 0 && from[x] == from[x - 1]) {
                     to[x] = to[x - 1];
