@@ -324,6 +324,7 @@ void GraphCanvas::restoreImage() const
     ensureImage();
     // The redraw draws on this canvas through its owner, which holds it as mutable as ever.
     m_redraw();
+    endRun();
 }
 
 void GraphCanvas::endRun() const
