@@ -9,8 +9,18 @@
 #include <QString>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[])
 {
+#ifdef __GLIBC__
+    // Pictures (a canvas is megabytes) get memory of their own that goes back to the system when they are
+    // freed. Left to itself, the allocator raises this bound to the size of the first picture freed and
+    // puts the next ones on the heap, where their space stays after them.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Plotvik"));
     QApplication::setApplicationName(QStringLiteral("Plotvik"));

@@ -294,7 +294,8 @@ int MainWindow::updateCountdown() const
     if (!m_updateCountdownRunning)
         return 0;
     const int left = m_checkVersionTimer->isActive() ? m_checkVersionTimer->remainingTime() : 0;
-    return std::max(1, (left + 999) / 1000);
+    // A coarse timer may be due up to 5 % later than asked; the countdown still starts at its start.
+    return std::clamp((left + 999) / 1000, 1, static_cast<int>(kUpdateCountdownStart));
 }
 
 void MainWindow::updateCountdownEnded()

@@ -221,6 +221,7 @@ private slots:
     void painterCanvasDrawsAsGraphCanvas();
     void painterCanvasWritesVectorCurve();
     void crossCursor();
+    void releasedPictureComesBackByItsRedraw();
 };
 
 void GraphCanvasTest::keepsPictureWhenHiddenAndRepainted()
@@ -905,6 +906,51 @@ void GraphCanvasTest::crossCursor()
 {
     GraphCanvas canvas;
     QCOMPARE(canvas.cursor().shape(), Qt::CrossCursor);
+}
+
+void GraphCanvasTest::releasedPictureComesBackByItsRedraw()
+{
+    GraphCanvas canvas;
+    prepareOffscreen(canvas, 1500);
+    const Polyline curve { { 0, 0 }, { 700, 300 }, { 1500, 1500 } };
+    drawPolyline(canvas, curve, kRed);
+    const QImage picture = canvas.image().copy();
+
+    canvas.releaseImage();
+    QVERIFY2(!canvas.imageReleased(), "without a redraw the picture must stay");
+
+    int redraws = 0;
+    canvas.setRedraw([&] {
+        ++redraws;
+        drawPolyline(canvas, curve, kRed);
+    });
+    canvas.releaseImage();
+    QVERIFY(canvas.imageReleased());
+    // A new size while released keeps the memory given back.
+    canvas.setFixedTwipsSize(1500, 1500);
+    QVERIFY(canvas.imageReleased());
+    QCOMPARE(canvas.image(), picture);
+    QCOMPARE(redraws, 1);
+
+    // Painting brings the picture back as reading it does.
+    canvas.releaseImage();
+    canvas.resize(100, 100);
+    const QImage shown = canvas.grab().toImage();
+    QVERIFY(!canvas.imageReleased());
+    QCOMPARE(redraws, 2);
+    QCOMPARE(shown.pixel(0, 0), picture.pixel(0, 0));
+
+    // A clear has nothing to bring back; a line drawn over the released picture goes over the picture.
+    canvas.releaseImage();
+    canvas.clear();
+    QCOMPARE(redraws, 2);
+    QCOMPARE(canvas.image().pixel(0, 0), kWhitePixel);
+    canvas.releaseImage();
+    canvas.line({ 0, 1400 }, { 1500, 1400 }, kBlue);
+    QCOMPARE(redraws, 3);
+    const QImage over = canvas.image();
+    QCOMPARE(over.pixel(0, 0), picture.pixel(0, 0));
+    QCOMPARE(over.pixel(50, 93), kBluePixel);
 }
 
 PLOTVIK_TEST_MAIN(GraphCanvasTest)

@@ -650,6 +650,60 @@ private slots:
         QVERIFY(!started.children().front()->isMinimized());
     }
 
+    void hiddenCanvasGivesItsPictureBack_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("behind a maximised window") << false;
+        QTest::newRow("minimised") << true;
+    }
+
+    void hiddenCanvasGivesItsPictureBack()
+    {
+        QFETCH(bool, minimise);
+        TemporarySettings settings;
+        Started started(settings);
+        started.window.resize(900, 700);
+        FunctionWindow* first = started.window.OpenFunctionWindow(1);
+        QMdiSubWindow* firstFrame = started.children().front();
+        firstFrame->showNormal();
+        test::typeParameters(*first, QStringLiteral("1"), QStringLiteral("-2"), QStringLiteral("-3"));
+        test::pressDraw(*first);
+        auto* canvas = first->findChild<GraphCanvas*>(QStringLiteral("graf1"));
+        QCoreApplication::processEvents();
+        QVERIFY(!canvas->imageReleased());
+        const QImage picture = canvas->image().copy();
+
+        QMdiSubWindow* secondFrame = nullptr;
+        if (minimise) {
+            firstFrame->showMinimized();
+        } else {
+            FunctionWindow* second = started.window.OpenFunctionWindow(0);
+            secondFrame = started.children().back();
+            QTRY_VERIFY(canvas->imageReleased());
+            // The maximised window in front keeps its own.
+            QVERIFY(!second->findChild<GraphCanvas*>(QStringLiteral("graf1"))->imageReleased());
+        }
+        QTRY_VERIFY(canvas->imageReleased());
+
+        if (minimise)
+            firstFrame->showNormal();
+        else
+            secondFrame->showNormal();
+        // Shown again, it paints the picture it had.
+        const QImage shown = canvas->grab().toImage();
+        QVERIFY(!canvas->imageReleased());
+        QCOMPARE(canvas->image(), picture);
+        QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 2),
+            picture.pixel(picture.width() / 2, picture.height() / 2));
+
+        // Windows side by side can all be seen, and keep their pictures.
+        started.window.tileWindowsVertically();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (QMdiSubWindow* frame : started.children())
+            QVERIFY(!functionWindowIn(frame)->findChild<GraphCanvas*>(QStringLiteral("graf1"))->imageReleased());
+    }
+
     void tiling_data()
     {
         QTest::addColumn<bool>("horizontal");

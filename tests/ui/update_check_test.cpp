@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -465,8 +466,12 @@ private slots:
         started.window.state().switches.autoCheckVersion = automaticCheck;
         QSignalSpy finished(&started.window.updateCheck(), &UpdateCheck::silentCheckFinished);
         started.messages.nextAnswer = MessageService::Answer::No;
+        // A start that checks nothing loads nothing of the network.
+        const auto networkManagers = [&] { return started.window.findChildren<QNetworkAccessManager*>().size(); };
+        QCOMPARE(networkManagers(), 0);
         started.window.updateCountdownEnded();
         QCOMPARE(started.window.updateCheck().silentCheckRunning(), automaticCheck);
+        QCOMPARE(networkManagers(), automaticCheck ? 1 : 0);
         if (!automaticCheck)
             return;
         QVERIFY(finished.wait(kWaitMilliseconds));

@@ -250,6 +250,8 @@ bool FunctionWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
         followSubWindow();
+    else if (event->type() == QEvent::Hide)
+        scheduleCanvasChecks();
     return QWidget::event(event);
 }
 
@@ -264,6 +266,8 @@ void FunctionWindow::followSubWindow()
     m_isCurrentChild = false;
     if (!sub)
         return;
+    // A window maximised, restored or brought to the front changes which canvases can be seen.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { scheduleCanvasChecks(); });
     // The window is activated when it becomes the current child of the workspace, not when the program
     // itself comes back to the front (after a message box, say): that would draw again and could show
     // the same refusal for ever.
@@ -284,6 +288,58 @@ void FunctionWindow::followSubWindow()
         }
         activate();
     });
+}
+
+void FunctionWindow::scheduleCanvasChecks()
+{
+    QMdiArea* area = m_subWindow ? m_subWindow->mdiArea() : nullptr;
+    QList<FunctionWindow*> windows { this };
+    if (area) {
+        windows.clear();
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            if (auto* window = qobject_cast<FunctionWindow*>(sub->widget()))
+                windows.append(window);
+        }
+    }
+    // Queued: the workspace settles which window is maximised only after the change that told of it.
+    for (FunctionWindow* window : windows)
+        QMetaObject::invokeMethod(
+            window, [window] { window->releaseCanvasIfCovered(); }, Qt::QueuedConnection);
+}
+
+void FunctionWindow::releaseCanvasIfCovered()
+{
+    // A list's picture comes back only by drawing the list again through the shared drawing state, which
+    // belongs to the active window; it stays.
+    if (m_unloaded || inMultiFunctionMode() || listBusy() || !canvasCovered())
+        return;
+    m_canvas->releaseImage();
+}
+
+bool FunctionWindow::canvasCovered() const
+{
+    if (!isVisible())
+        return true;
+    QMdiArea* area = m_subWindow ? m_subWindow->mdiArea() : nullptr;
+    if (!area)
+        return false;
+    const QList<QMdiSubWindow*> subs = area->subWindowList();
+    return std::any_of(subs.begin(), subs.end(),
+        [this](const QMdiSubWindow* sub) { return sub != m_subWindow && sub->isVisible() && sub->isMaximized(); });
+}
+
+void FunctionWindow::restoreCanvas()
+{
+    if (inMultiFunctionMode()) {
+        redrawList(false);
+        return;
+    }
+    // Without a plot the picture was a cleared canvas, which the canvas brings back by itself.
+    if (!m_shownPlot)
+        return;
+    GraphState graph = m_shownGraph;
+    GraphColors colours = m_shownColours;
+    DrawFunctionGraph(*m_canvas, graph, colours, m_state.familyColours, *m_shownPlot);
 }
 
 void FunctionWindow::activate()

@@ -229,6 +229,14 @@ private:
     void loadWindow();
     /// Keeps track of the workspace frame the window lives in, for its activation.
     void followSubWindow();
+    /// After the events under way, every window of the workspace gives back the picture of a canvas
+    /// nobody can see (`releaseCanvasIfCovered`).
+    void scheduleCanvasChecks();
+    void releaseCanvasIfCovered();
+    /// True while the canvas cannot be seen: the window hidden (minimised) or behind a maximised one.
+    bool canvasCovered() const;
+    /// Draws the released picture again, as it was drawn.
+    void restoreCanvas();
 
     // Commands (function_window_commands.cpp).
     void applyDrawPlan(const DrawPlan& plan);
@@ -341,6 +349,9 @@ private:
     bool m_propertiesTabValid = false;
     /// The plot the canvas shows, until the graph is cleared.
     std::optional<PlotRequest> m_shownPlot;
+    /// The drawing state and colours the shown plot was drawn with, so a released picture comes back the same.
+    GraphState m_shownGraph;
+    GraphColors m_shownColours {};
     double m_readoutMultiplier = 1;
     bool m_unloaded = false;
     bool m_menuBarEmbedded = true;

@@ -69,6 +69,7 @@ void FunctionWindow::buildControls()
     m_canvas->setMouseTracking(true);
     m_canvas->setBackground(0x00FFFFFFu);
     m_canvas->installEventFilter(this);
+    m_canvas->setRedraw([this] { restoreCanvas(); });
     m_marker = new QFrame(m_canvas);
     m_marker->setObjectName(QStringLiteral("Bod"));
     m_marker->setAutoFillBackground(true);

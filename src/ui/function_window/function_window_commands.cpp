@@ -134,6 +134,8 @@ bool FunctionWindow::plotAndShow(
     request.showAsymptotes = m_movedAxes && m_movedAxes->isChecked();
     request.quality = m_state.switches.graphQuality;
     request.domain = m_state.domain;
+    m_shownGraph = m_state.graph;
+    m_shownColours = m_state.colours;
     const PlotResult result
         = DrawFunctionGraph(*m_canvas, m_state.graph, m_state.colours, m_state.familyColours, request);
     // A refused plot still shows its coordinate system, which a resize draws again as well.

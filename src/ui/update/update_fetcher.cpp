@@ -20,7 +20,6 @@ namespace {
 
 UpdateFetcher::UpdateFetcher(std::chrono::milliseconds timeout, QObject* parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(timeout);
@@ -40,6 +39,9 @@ bool UpdateFetcher::start(const QUrl& address)
     // A mirror may move the file; a redirect from https down to http is refused.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
+    // Made on the first fetch: a start that checks nothing loads nothing of the network.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateFetcher::onFinished);
     // A body bigger than any information file is cut off as soon as it shows, not read to its end.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace plotvik {
 
@@ -75,6 +76,8 @@ void GraphCanvas::setBackground(Colour colour) { m_background = colour; }
 void GraphCanvas::clear()
 {
     endRun();
+    // A cleared picture has nothing to bring back.
+    m_released = false;
     ensureImage();
     m_image.fill(resolveColour(m_background, palette()));
     update();
@@ -106,6 +109,8 @@ void GraphCanvas::line(PointT from, PointT to, Colour colour)
 
 void GraphCanvas::startRun(Colour colour, bool smooth)
 {
+    // Lines drawn over a released picture go over the picture, not over a blank canvas.
+    restoreImage();
     endRun();
     ensureImage();
     m_run.emplace();
@@ -186,6 +191,7 @@ void GraphCanvas::setLabelFont(const QFont& font)
 const QImage& GraphCanvas::image() const
 {
     endRun();
+    restoreImage();
     ensureImage();
     return m_image;
 }
@@ -225,6 +231,7 @@ QSize GraphCanvas::sizeHint() const
 void GraphCanvas::paintEvent(QPaintEvent* event)
 {
     endRun();
+    restoreImage();
     ensureImage();
     QPainter painter(this);
     const QRectF picture(QPointF(0, 0), m_image.deviceIndependentSize());
@@ -274,6 +281,9 @@ void GraphCanvas::ensureImage() const
     // Pending lines are already in pixels, so the scales may change under them.
     m_deviceScale = TwipsScale(dpi(), ratio);
     m_logicalScale = TwipsScale(dpi());
+    // A released picture stays without memory until it is wanted, whatever happens to the widget's size.
+    if (m_released)
+        return;
     const QSize wanted = wantedImageSize();
     if (!m_image.isNull() && m_image.size() == wanted && m_image.devicePixelRatio() == ratio)
         return;
@@ -293,6 +303,28 @@ void GraphCanvas::ensureImage() const
     }
     grown.setDevicePixelRatio(ratio);
     m_image = grown;
+}
+
+void GraphCanvas::setRedraw(std::function<void()> redraw) { m_redraw = std::move(redraw); }
+
+void GraphCanvas::releaseImage()
+{
+    if (!m_redraw || m_released)
+        return;
+    endRun();
+    m_image = QImage();
+    m_released = true;
+}
+
+void GraphCanvas::restoreImage() const
+{
+    if (!m_released)
+        return;
+    m_released = false;
+    ensureImage();
+    // The redraw draws on this canvas through its owner, which holds it as mutable as ever.
+    m_redraw();
+    endRun();
 }
 
 void GraphCanvas::endRun() const

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QString;
@@ -82,6 +83,14 @@ public:
     /// picks it by the file's suffix). False when the file cannot be written; never throws.
     bool saveImage(const QString& path, const char* format) const;
 
+    /// What brings the picture back after `releaseImage`: it draws on the canvas, cleared to its background.
+    void setRedraw(std::function<void()> redraw);
+    /// Gives the picture's memory back while nobody can see it (behind a maximised window, minimised). The
+    /// picture is drawn again by the redraw before the canvas next paints or its image is read; drawing on
+    /// it, a clear first, needs no redraw. Nothing happens without a redraw.
+    void releaseImage();
+    bool imageReleased() const { return m_released; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -93,6 +102,8 @@ private:
     QSize wantedImageSize() const;
     /// Brings the image to the canvas's current size and ratio, keeping the picture top-left.
     void ensureImage() const;
+    /// Draws the released picture again.
+    void restoreImage() const;
     /// Ends the run of lines, before the image is read, replaced or painted on.
     void endRun() const;
     /// Starts a run of lines of `colour`, smooth or sharp.
@@ -107,6 +118,9 @@ private:
     // to the canvas's size on the way is part of reading it, so the image, the run and the scales it is
     // converted by are mutable.
     mutable QImage m_image;
+    /// True while the picture is released: the image is null until it is painted, read or drawn on.
+    mutable bool m_released = false;
+    std::function<void()> m_redraw;
     /// Twips to the image's device pixels (lines).
     mutable TwipsScale m_deviceScale;
     /// Twips to the widget's logical pixels (labels, painted through a painter that knows the ratio).
