@@ -335,11 +335,8 @@ void FunctionWindow::restoreCanvas()
         return;
     }
     // Without a plot the picture was a cleared canvas, which the canvas brings back by itself.
-    if (!m_shownPlot)
-        return;
-    GraphState graph = m_shownGraph;
-    GraphColors colours = m_shownColours;
-    DrawFunctionGraph(*m_canvas, graph, colours, m_state.familyColours, *m_shownPlot);
+    if (const std::function<void(Canvas&)> draw = shownDrawing())
+        draw(*m_canvas);
 }
 
 void FunctionWindow::activate()

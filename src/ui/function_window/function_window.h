@@ -12,6 +12,7 @@
 #include "model/rich_text.h"
 #include "model/typing_rules.h"
 #include "render/list_plot.h"
+#include "render/list_redraw.h"
 #include "render/plot.h"
 #include "ui/full_screen/window_output_hooks.h"
 #include "ui/function_window/panel_controls.h"
@@ -266,6 +267,8 @@ private:
     // Saving and the full-screen view (function_window_save.cpp).
     /// Draws what the canvas shows onto another canvas; empty when it shows no graph.
     std::function<void(Canvas&)> shownDrawing() const;
+    /// What the list's redraws draw now: the window's family, the list's level and the quality.
+    ListRedrawRequest listRedrawRequest() const;
     void showListFullScreen();
     void showFunctionFullScreen();
 

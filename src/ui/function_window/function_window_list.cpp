@@ -258,6 +258,11 @@ void FunctionWindow::setListRedrawing(bool redrawing)
     updateListCommands();
 }
 
+ListRedrawRequest FunctionWindow::listRedrawRequest() const
+{
+    return ListRedrawRequest { m_family, m_state.graph.listScaleLevel, m_state.switches.graphQuality };
+}
+
 void FunctionWindow::redrawList(bool yield)
 {
     if (m_listRedrawing || m_unloaded)
@@ -269,12 +274,8 @@ void FunctionWindow::redrawList(bool yield)
     const QPointer<FunctionWindow> alive(this);
     setListRedrawing(true);
 
-    ListRedrawRequest request;
-    request.family = m_family;
-    request.level = m_state.graph.listScaleLevel;
-    request.quality = m_state.switches.graphQuality;
     FunctionListRedraw redraw(
-        *m_canvas, m_state.graph, m_state.colours, m_state.familyColours, functionList(), request);
+        *m_canvas, m_state.graph, m_state.colours, m_state.familyColours, functionList(), listRedrawRequest());
     QProgressBar* progress = m_listPanel->progressBar();
     progress->setRange(0, static_cast<int>(redraw.progress().maximum));
     m_listPanel->setStatus(QString::fromUtf8(redraw.status()));

@@ -27,12 +27,9 @@ void FunctionWindow::setOutputHooks(WindowOutputHooks hooks) { m_outputHooks = s
 
 std::function<void(Canvas&)> FunctionWindow::shownDrawing() const
 {
-    // The drawing state and the colours are those of the window on show; the copy keeps the picture from
-    // changing them.
+    // The drawing state and the colours are copies: drawing the picture again must not change them.
     if (inMultiFunctionMode()) {
-        const ListRedrawRequest request { m_family, m_state.graph.listScaleLevel,
-            std::max(1, m_state.switches.graphQuality) };
-        return [this, list = functionList(), request](Canvas& canvas) {
+        return [this, list = functionList(), request = listRedrawRequest()](Canvas& canvas) {
             GraphState graph = m_state.graph;
             GraphColors colours = m_state.colours;
             RedrawFunctionList(canvas, graph, colours, m_state.familyColours, list, request);
@@ -40,9 +37,10 @@ std::function<void(Canvas&)> FunctionWindow::shownDrawing() const
     }
     if (!m_shownPlot)
         return {};
+    // The plot on show, in the state and colours it was drawn in.
     return [this, request = *m_shownPlot](Canvas& canvas) {
-        GraphState graph = m_state.graph;
-        GraphColors colours = m_state.colours;
+        GraphState graph = m_shownGraph;
+        GraphColors colours = m_shownColours;
         DrawFunctionGraph(canvas, graph, colours, m_state.familyColours, request);
     };
 }
@@ -71,8 +69,7 @@ void FunctionWindow::showListFullScreen()
     const FunctionList list = functionList();
     if (list.empty())
         return;
-    const ListRedrawRequest request { m_family, m_state.graph.listScaleLevel,
-        std::max(1, m_state.switches.graphQuality) };
+    const ListRedrawRequest request = listRedrawRequest();
     {
         // The view sits on the main window's screen.
         FullScreenView view(window()->screen(), window());
