@@ -2,6 +2,7 @@
 
 #include "analysis/properties.h"
 #include "ui/dialogs/dialog_texts.h"
+#include "ui/function_window/property_slot_names.h"
 #include "ui/function_window/property_slot_target.h"
 #include "ui/widgets/property_grid.h"
 
@@ -15,21 +16,21 @@ namespace plotvik {
 
 namespace {
 
-    /// One line: the caption's control and design text, and the control the analysis writes the value into.
+    /// One line: the caption's control and design text, and the slot the analysis writes the value into.
     struct SlotLine {
         const char* captionName;
         const char* captionText;
-        const char* valueName;
+        PropertyText value;
     };
 
     constexpr std::array<SlotLine, 7> kSlotLines { {
-        { "labekl", dialogs::slotVertex, "vrchol" },
-        { "label", dialogs::slotDomain, "defobor" },
-        { "label2", dialogs::slotRange, "oborhodnot" },
-        { "rostouci", dialogs::slotIncreasing, "rost" },
-        { "kles_0", dialogs::slotDecreasing, "klesajici" },
-        { "lblMinP", dialogs::slotMinimum, "lblMin" },
-        { "lblMaxP", dialogs::slotMaximum, "lblMax" },
+        { "labekl", dialogs::slotVertex, PropertyText::Vertex },
+        { "label", dialogs::slotDomain, PropertyText::Domain },
+        { "label2", dialogs::slotRange, PropertyText::Range },
+        { "rostouci", dialogs::slotIncreasing, PropertyText::Increasing },
+        { "kles_0", dialogs::slotDecreasing, PropertyText::Decreasing },
+        { "lblMinP", dialogs::slotMinimum, PropertyText::Minimum },
+        { "lblMaxP", dialogs::slotMaximum, PropertyText::Maximum },
     } };
 
 } // namespace
@@ -42,8 +43,8 @@ PropertiesHalf::PropertiesHalf(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     std::vector<PropertyGridLine> lines;
     for (const SlotLine& line : kSlotLines)
-        lines.push_back({ line.captionName, dialogs::dialogText(line.captionText), line.valueName });
-    addPropertyGrid(*layout, *this, lines, "vlastnosti", 0, true);
+        lines.push_back({ line.captionName, dialogs::dialogText(line.captionText), slotObjectName(line.value) });
+    addPropertyGrid(*layout, *this, lines, slotObjectName(PropertyText::Summary), 0, true);
     m_target = std::make_unique<PropertySlotTarget>(*this);
 }
 
@@ -53,9 +54,9 @@ void PropertiesHalf::showSlots(const PropertySlots& written)
 {
     for (const SlotLine& line : kSlotLines) {
         findChild<QLabel*>(QString::fromLatin1(line.captionName))->setText(dialogs::dialogText(line.captionText));
-        findChild<QLabel*>(QString::fromLatin1(line.valueName))->clear();
+        findChild<QLabel*>(QString::fromLatin1(slotObjectName(line.value)))->clear();
     }
-    findChild<QLabel*>(QStringLiteral("vlastnosti"))->clear();
+    findChild<QLabel*>(QString::fromLatin1(slotObjectName(PropertyText::Summary)))->clear();
     m_target->apply(written);
 }
 

@@ -17,8 +17,6 @@
 
 #include <QCheckBox>
 
-#include <algorithm>
-
 namespace plotvik {
 
 using output_texts::outputText;
