@@ -2,6 +2,7 @@
 #include "app/settings_store.h"
 #include "render/plot.h"
 #include "render/recording_canvas.h"
+#include "support/curve_pixels.h"
 #include "support/fake_message_service.h"
 #include "support/temporary_settings.h"
 #include "support/test_main.h"
@@ -136,19 +137,7 @@ bool imageHolds(const QImage& image, QRgb colour)
 }
 
 /// Whether some pixel has the colour or nearly: a smooth curve wholly covers few pixels.
-bool imageShows(const QImage& image, QRgb colour)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            if (std::max({ std::abs(qRed(pixel) - qRed(colour)), std::abs(qGreen(pixel) - qGreen(colour)),
-                    std::abs(qBlue(pixel) - qBlue(colour)) })
-                <= 40)
-                return true;
-        }
-    }
-    return false;
-}
+bool imageShows(const QImage& image, QRgb colour) { return test::pixelsNear(image, colour, 40) > 0; }
 
 } // namespace
 
