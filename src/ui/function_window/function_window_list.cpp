@@ -216,12 +216,15 @@ void FunctionWindow::onScaleOptionClicked(int option)
 
 bool FunctionWindow::takeDialogScale(const FunctionListRow& row)
 {
-    // The dialog's choice (from b's digits, or from the row's own ends), measured again from the row's
-    // ends when it has them; a small row does not shrink the scale the rows already drawn need.
-    int level = m_dialogScale.value_or(1);
+    // The dialog's choice (from b's digits, or from the row's own ends); a row that came without one is
+    // measured by its own ends when it has them. A small row does not shrink the scale the rows already
+    // drawn need.
+    int level = 1;
+    if (m_dialogScale)
+        level = *m_dialogScale;
+    else if (row.domainText.starts_with('<'))
+        level = ChooseDialogScale(m_family, row.domainText, row.rangeText);
     m_dialogScale.reset();
-    if (row.domainText.starts_with('<'))
-        level = std::max(level, ChooseDialogScale(m_family, row.domainText, row.rangeText));
     if (level <= m_state.graph.listScaleLevel)
         return false;
     m_listPanel->tickScaleOption(level - 1);
